@@ -1,0 +1,19 @@
+#include "VerbTable.h"
+
+#include "VerbRows.h"
+
+namespace tavolen {
+
+void VerbTable::Load() {
+    // The count comes from the rows actually written, never from a constant.
+    Row rowsWritten = 0;
+    for (const VerbRow& verb : builtInVerbRows()) {
+        auto& cells = cells_[rowsWritten];
+        for (int column = 0; column < ColumnCount; ++column)
+            cells[column] = QString::fromUtf16(verb[column]);
+        ++rowsWritten;
+    }
+    totalItems_ = rowsWritten;
+}
+
+} // namespace tavolen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace tavolen {
+
+// A 1-based row of the verb table, as the learner counts it (list position + 1).
+using Row = std::uint8_t;
+
+// The columns of a verb row, numbered from 1 as the table is.
+enum Column : int {
+    Infinitive = 1,
+    Meaning = 2,
+    Present = 3,
+    Past = 4,
+    Participle = 5,
+};
+
+// The built-in catalogue of irregular verbs, loaded once when the window is created.
+class VerbTable {
+public:
+    static constexpr int RowCapacity = 200;
+    static constexpr int ColumnCount = 5;
+
+    // Cell `column` of `row`, both 1-based.
+    const QString& ArrVerbs(int row, int column) const { return cells_[row - 1][column - 1]; }
+
+    // The number of rows loaded: 0 before loading.
+    Row TotalItems() const { return totalItems_; }
+
+    // Writes every built-in row into the table in row order and counts them.
+    void Load();
+
+private:
+    std::array<std::array<QString, ColumnCount>, RowCapacity> cells_{};
+    Row totalItems_ = 0;
+};
+
+} // namespace tavolen

@@ -1,0 +1,124 @@
+#include "Study.h"
+
+#include "HideItems.h"
+
+namespace tavolen {
+
+QString Study::CounterText(Row row, Row totalItems) {
+    return QStringLiteral("%1 / %2").arg(row).arg(totalItems);
+}
+
+void Study::FormCreate() {
+    verbs_.Load();
+    for (int row = 1; row <= verbs_.TotalItems(); ++row)
+        form_.addListItem(verbs_.ArrVerbs(row, Infinitive));
+    currentItem_ = 1;
+    ShowCurrentRow();
+}
+
+void Study::SelectFirstVerb() {
+    form_.setListItemIndex(0);
+    form_.setCounterCaption(CounterText(1, verbs_.TotalItems()));
+}
+
+void Study::BeginRandomCycles() {
+    picker_.ResetRandomize();
+    picker_.Randomize();
+}
+
+void Study::ListboxClick() {
+    const int position = form_.listItemIndex();
+    if (position < 0) // nothing selected: nothing to show
+        return;
+    currentItem_ = static_cast<Row>(position + 1);
+    displayCurrentRow();
+}
+
+void Study::RadShowClick() {
+    for (AnswerField field : AllAnswerFields)
+        showAnswer(field);
+    form_.focusList();
+}
+
+void Study::RadHideClick() {
+    HideItems(form_);
+    form_.focusList();
+}
+
+void Study::ShowAlwaysClick(AnswerField field) {
+    if (!form_.hideModeChecked())
+        return;
+    if (form_.showAlwaysChecked(field))
+        showAnswer(field);
+    else
+        hideField(form_, field);
+}
+
+void Study::ShowAlwaysMouseMove(AnswerField field) {
+    form_.setShowAlwaysHint(field, showAlwaysHint(form_.showAlwaysChecked(field)));
+}
+
+void Study::AnswerClick(AnswerField field) {
+    showAnswer(field);
+    form_.focusList();
+}
+
+void Study::AnswerMouseEnter(AnswerField field) {
+    // Only a hidden field peeks; its colour stays dimmed so that leaving hides it again.
+    if (form_.fieldText(field) == placeholderText())
+        form_.setFieldText(field, answer(field));
+}
+
+void Study::AnswerMouseLeave(AnswerField field) {
+    if (form_.fieldColour(field) == TextColour::Dimmed)
+        form_.setFieldText(field, placeholderText());
+}
+
+void Study::Image1Click() {
+    const Row row = picker_.Draw(verbs_.TotalItems(), form_);
+    if (row == 0)
+        return;
+    currentItem_ = row;
+    form_.setListItemIndex(currentItem_ - 1);
+    displayCurrentRow();
+    picker_.ResetIfCycleComplete(verbs_.TotalItems());
+}
+
+void Study::Image1MouseEnter() {
+    form_.setWindowPointer(PointerShape::HandPoint);
+}
+
+void Study::Image1MouseLeave() {
+    form_.setWindowPointer(PointerShape::Default);
+}
+
+void Study::Image1MouseMove() {
+    form_.setPictureHintShown(true);
+}
+
+QString Study::answer(AnswerField field) const {
+    return verbs_.ArrVerbs(currentItem_, columnOf(field));
+}
+
+void Study::showAnswer(AnswerField field) {
+    form_.setFieldColour(field, TextColour::Normal);
+    form_.setFieldText(field, answer(field));
+}
+
+void Study::ShowCurrentRow() {
+    for (AnswerField field : AllAnswerFields)
+        form_.setFieldText(field, answer(field));
+}
+
+void Study::WriteCounter() {
+    form_.setCounterCaption(CounterText(currentItem_, verbs_.TotalItems()));
+}
+
+void Study::displayCurrentRow() {
+    ShowCurrentRow();
+    WriteCounter();
+    if (form_.hideModeChecked())
+        HideItems(form_);
+}
+
+} // namespace tavolen

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ControlSurface.h"
+#include "RandomSource.h"
+
+#include <QStringList>
+#include <array>
+#include <deque>
+#include <random>
+
+namespace tavolen::test {
+
+// The window's controls as plain values, with the state a test sets up or reads back.
+class FakeSurface final : public ControlSurface {
+public:
+    struct Field {
+        QString text;
+        TextColour colour = TextColour::Normal;
+        bool showAlways = false;
+        QString hint;
+    };
+
+    void addListItem(const QString& text) override { listItems.append(text); }
+    int listItemIndex() const override { return selected; }
+    void setListItemIndex(int position) override { selected = position; }
+    void focusList() override { focusOnList = true; }
+
+    QString fieldText(AnswerField field) const override { return at(field).text; }
+    void setFieldText(AnswerField field, const QString& text) override { at(field).text = text; }
+    TextColour fieldColour(AnswerField field) const override { return at(field).colour; }
+    void setFieldColour(AnswerField field, TextColour colour) override {
+        at(field).colour = colour;
+    }
+    bool showAlwaysChecked(AnswerField field) const override { return at(field).showAlways; }
+    void setShowAlwaysHint(AnswerField field, const QString& hint) override {
+        at(field).hint = hint;
+    }
+
+    bool hideModeChecked() const override { return hideMode; }
+    void setCounterCaption(const QString& caption) override { counter = caption; }
+    void setPictureHintShown(bool shown) override { pictureHintShown = shown; }
+    void setWindowPointer(PointerShape shape) override { pointer = shape; }
+
+    Field& at(AnswerField field) { return fields[static_cast<int>(field)]; }
+    const Field& at(AnswerField field) const { return fields[static_cast<int>(field)]; }
+
+    QStringList listItems;
+    int selected = -1;
+    bool focusOnList = false;
+    std::array<Field, 4> fields;
+    bool hideMode = false;
+    QString counter = QStringLiteral("LblCounter");
+    bool pictureHintShown = false;
+    PointerShape pointer = PointerShape::Default;
+};
+
+// A random sequence steered by the test: the values queued first, then a fixed-seed sequence.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::initializer_list<int> values = {}) : queued_(values) {}
+
+    void queue(int value) { queued_.push_back(value); }
+
+    int Random(int n) override {
+        if (queued_.empty())
+            return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+        const int value = queued_.front();
+        queued_.pop_front();
+        return value % n;
+    }
+    void Randomize() override { ++randomizeCalls; }
+
+    int randomizeCalls = 0;
+
+private:
+    std::deque<int> queued_;
+    std::mt19937 engine_{20261215};
+};
+
+} // namespace tavolen::test
