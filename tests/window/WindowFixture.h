@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AnswerEdit.h"
+#include "FlagPicture.h"
+#include "ShowAlwaysBox.h"
+#include "Unit1.h"
+#include "VerbListBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+// The real window, shown and activated, with its controls found by the names they carry.
+struct Window {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    mutable bool pointerInWindow = false;
+
+    Window() {
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+    }
+
+    template <typename Control = QWidget> Control* get(const char* name) const {
+        auto* control = form->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    VerbListBox* list() const { return get<VerbListBox>("Listbox"); }
+    AnswerEdit* edit(const char* name) const { return get<AnswerEdit>(name); }
+    QString counter() const { return get<QLabel>("LblCounter")->text(); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focus() ? focus()->objectName() : QString(); }
+
+    void click(QWidget* control, QPoint at = {}) const {
+        QTest::mouseClick(control, Qt::LeftButton, {}, at.isNull() ? control->rect().center() : at);
+    }
+
+    // Moves the pointer onto a control, or off every control when given none, and a little
+    // further there, as a hand does. It goes through the window, as the system's pointer does.
+    void pointAt(QWidget* control) const {
+        const QPoint at =
+            control ? control->mapTo(form.get(), control->rect().center()) : QPoint(5, 5);
+        if (!pointerInWindow) { // the system tells a window first that the pointer came in
+            QEnterEvent enter(at, at, form->mapToGlobal(at));
+            QCoreApplication::sendEvent(form->windowHandle(), &enter);
+            pointerInWindow = true;
+        }
+        QTest::mouseMove(form->windowHandle(), at);
+        QTest::mouseMove(form->windowHandle(), at + QPoint(1, 1));
+    }
+};

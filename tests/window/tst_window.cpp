@@ -1,0 +1,621 @@
+#include "FlagPicture.h"
+#include "Placement.h"
+#include "TypeAhead.h"
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+
+using tavolen::TextColour;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithTheFirstVerbAndTheListFocused() {
+        Window w;
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Tavolen"));
+        QCOMPARE(w.list()->count(), 192);
+        QCOMPARE(w.list()->itemIndex(), 0);
+        QCOMPARE(w.counter(), QStringLiteral("1 / 192"));
+        QCOMPARE(w.get<QLabel>("LblDeveloper")->text(), QStringLiteral("Ver 1.0  Tavolen, 2026"));
+        QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
+        QCOMPARE(w.edit("EdtParticiple")->text(), QStringLiteral("gebacken"));
+        QCOMPARE(w.edit("EdtPast")->textColour(), TextColour::Normal);
+        QVERIFY(w.get<QRadioButton>("RadShow")->isChecked());
+        QCOMPARE(w.focus(), w.list());
+    }
+
+    void windowIsFixedWithoutMaximiseBox() {
+        Window w;
+        QCOMPARE(w.form->size(), QSize(562, 484));
+        QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+        const Qt::WindowFlags flags = w.form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void listSortsInGermanOrderWhateverTheOrderOfAdding() {
+        VerbListBox list;
+        for (const char* verb : {"überwinden", "verbergen", "reiten", "tun", "reißen", "hängen",
+                                 "halten", "können", "kommen"})
+            list.addSorted(QString::fromUtf8(verb));
+        QStringList shown;
+        for (int row = 0; row < list.count(); ++row)
+            shown << list.item(row)->text();
+        QCOMPARE(shown,
+                 QString::fromUtf8("halten hängen kommen können reißen reiten tun überwinden "
+                                   "verbergen")
+                     .split(' '));
+        QCOMPARE(list.item(0)->sizeHint().height(), 21);
+    }
+
+    void keysThatMoveTheSelectionShowTheVerb_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<int>("clickEvents");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << "2 / 192" << 1;
+        QTest::newRow("end") << QList<int>{Qt::Key_End} << "192 / 192" << 1;
+        QTest::newRow("end, home") << QList<int>{Qt::Key_End, Qt::Key_Home} << "1 / 192" << 2;
+        QTest::newRow("up at the top") << QList<int>{Qt::Key_Up} << "1 / 192" << 0;
+        QTest::newRow("page down, page up")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp} << "1 / 192" << 2;
+        QTest::newRow("enter and escape")
+            << QList<int>{Qt::Key_Return, Qt::Key_Escape} << "1 / 192" << 0;
+    }
+
+    void keysThatMoveTheSelectionShowTheVerb() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, counter);
+        QFETCH(int, clickEvents);
+        Window w;
+        QSignalSpy clicks(w.list(), &VerbListBox::clicked);
+        for (int key : keys)
+            QTest::keyClick(w.list(), Qt::Key(key));
+        QCOMPARE(w.counter(), counter);
+        QCOMPARE(clicks.count(), clickEvents);
+        const int row = w.list()->itemIndex() + 1;
+        QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(row));
+        QCOMPARE(w.focus(), w.list());
+    }
+
+    void pageDownShowsTheVerbItLandsOn() {
+        Window w;
+        QTest::keyClick(w.list(), Qt::Key_PageDown);
+        const int row = w.list()->itemIndex() + 1;
+        QVERIFY(row > 1);
+        QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(row));
+        QCOMPARE(w.edit("EdtMeaning")->text(),
+                 QStringList({"bake",         "require, cause", "command, order",
+                              "begin",        "bite",           "rescue, salvage",
+                              "burst",        "deceive, cheat", "induce, persuade",
+                              "bend, turn",   "offer",          "tie, bind",
+                              "ask, request", "blow",           "stay, remain",
+                              "fade, bleach", "roast, fry",     "need, require",
+                              "break",        "burn",           "bring",
+                              "think",        "thresh"})
+                     .value(row - 1));
+    }
+
+    void mouseSelectsAVerbAndCodeSelectsSilently() {
+        Window w;
+        QSignalSpy clicks(w.list(), &VerbListBox::clicked);
+        w.click(w.list()->viewport(), w.list()->visualItemRect(w.list()->item(3)).center());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(w.counter(), QStringLiteral("4 / 192"));
+        QCOMPARE(w.edit("EdtPresent")->text(), QStringLiteral("beginnt"));
+        w.list()->setItemIndex(10);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void typeAheadSearchText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("atMs");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("quick letters extend") << "sch" << QList<int>{0, 100, 499} << "sch";
+        QTest::newRow("a pause of the delay starts afresh") << "sc" << QList<int>{0, 500} << "c";
+        QTest::newRow("just under the delay") << "sc" << QList<int>{0, 499} << "sc";
+        QTest::newRow("pause is from the previous letter")
+            << "abcd" << QList<int>{0, 400, 800, 1200} << "abcd";
+        QTest::newRow("backspace removes the last") << "sc\b" << QList<int>{0, 10, 20} << "s";
+        QTest::newRow("backspace on nothing") << "\b\b" << QList<int>{0, 10} << "";
+        QTest::newRow("backspace after a pause empties")
+            << "sch\b" << QList<int>{0, 1, 2, 900} << "";
+        QTest::newRow("case is kept") << "Sc" << QList<int>{0, 1} << "Sc";
+    }
+
+    void typeAheadSearchText() {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, atMs);
+        QFETCH(QString, search);
+        TypeAhead typeAhead;
+        QString result;
+        for (int index = 0; index < typed.size(); ++index)
+            result = typeAhead.type(typed[index], atMs[index]);
+        QCOMPARE(result, search);
+    }
+
+    void typingSelectsTheFirstVerbThatBeginsWithIt() {
+        Window w;
+        QSignalSpy clicks(w.list(), &VerbListBox::clicked);
+        QTest::keyClicks(w.list(), QStringLiteral("SCHW"));
+        QCOMPARE(w.list()->currentItem()->text(), QStringLiteral("schweigen"));
+        QCOMPARE(w.counter(), QStringLiteral("127 / 192"));
+        QCOMPARE(clicks.count(), 4);
+
+        QTest::keyClicks(w.list(), QStringLiteral("x")); // "schwx" begins no verb
+        QCOMPARE(w.counter(), QStringLiteral("127 / 192"));
+        QCOMPARE(clicks.count(), 4);
+
+        QTest::keyClick(w.list(), Qt::Key_Backspace); // back to "schw", selected again
+        QCOMPARE(clicks.count(), 5);
+        QCOMPARE(w.counter(), QStringLiteral("127 / 192"));
+    }
+
+    void sameLettersAfterAPauseRunTheRowChangeAgain() {
+        Window w;
+        QTest::mouseClick(w.get("RadHide"), Qt::LeftButton);
+        QTest::keyClicks(w.list(), QStringLiteral("we"));
+        QCOMPARE(w.counter(), QStringLiteral("179 / 192")); // weben
+        w.click(w.edit("EdtPast"));
+        QCOMPARE(w.edit("EdtPast")->text(), QStringLiteral("wob"));
+
+        QTest::qWait(TypeAhead::DelayMs + 100);
+        QTest::keyClicks(w.list(), QStringLiteral("we"));
+        QCOMPARE(w.counter(), QStringLiteral("179 / 192"));
+        QCOMPARE(w.edit("EdtPast")->text(), tavolen::placeholderText());
+
+        QTest::qWait(TypeAhead::DelayMs + 100);
+        QTest::keyClick(w.list(), Qt::Key_Backspace);
+        QCOMPARE(w.counter(), QStringLiteral("1 / 192"));
+    }
+
+    void hidingAndRevealingByMouse() {
+        Window w;
+        w.click(w.get("ChkPast"));
+        QCOMPARE(w.focusName(), QStringLiteral("ChkPast"));
+        w.click(w.get("RadHide"));
+        QCOMPARE(w.focus(), w.list());
+        for (const char* name : {"EdtMeaning", "EdtPresent", "EdtParticiple"}) {
+            QCOMPARE(w.edit(name)->text(), QStringLiteral("click ..."));
+            QCOMPARE(w.edit(name)->textColour(), TextColour::Dimmed);
+        }
+        QCOMPARE(w.edit("EdtPast")->text(), QStringLiteral("backte"));
+        QCOMPARE(w.edit("EdtPast")->textColour(), TextColour::Normal);
+
+        AnswerEdit* present = w.edit("EdtPresent");
+        w.pointAt(present);
+        QCOMPARE(present->text(), QStringLiteral("backt"));
+        QCOMPARE(present->textColour(), TextColour::Dimmed);
+        w.pointAt(nullptr);
+        QCOMPARE(present->text(), QStringLiteral("click ..."));
+
+        w.pointAt(present);
+        w.click(present);
+        QCOMPARE(present->textColour(), TextColour::Normal);
+        QCOMPARE(w.focus(), w.list());
+        w.pointAt(nullptr);
+        QCOMPARE(present->text(), QStringLiteral("backt"));
+
+        QTest::keyClick(w.list(), Qt::Key_Down);
+        QCOMPARE(present->text(), QStringLiteral("click ..."));
+
+        w.click(w.get("RadShow"));
+        QCOMPARE(present->text(), QStringLiteral("bedingt"));
+        QCOMPARE(present->textColour(), TextColour::Normal);
+        QCOMPARE(w.focus(), w.list());
+    }
+
+    void releaseOutsideAFieldIsNoClick() {
+        Window w;
+        w.click(w.get("RadHide"));
+        AnswerEdit* meaning = w.edit("EdtMeaning");
+        QTest::mousePress(meaning, Qt::LeftButton, {}, meaning->rect().center());
+        QTest::mouseRelease(meaning, Qt::LeftButton, {}, QPoint(-20, 5));
+        QCOMPARE(meaning->text(), QStringLiteral("click ..."));
+        QTest::mouseClick(meaning, Qt::RightButton, {}, meaning->rect().center());
+        QCOMPARE(meaning->text(), QStringLiteral("click ..."));
+    }
+
+    void clickOnTheModeAlreadyOnDoesNothing() {
+        Window w;
+        w.click(w.get("RadHide"));
+        w.click(w.edit("EdtMeaning"));
+        w.click(w.get("RadHide"));
+        QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
+    }
+
+    void spaceTogglesABoxAndItsHintFollows() {
+        Window w;
+        auto* box = w.get<ShowAlwaysBox>("ChkEnglish");
+        QVERIFY(box->toolTip().isEmpty());
+        QTest::mouseMove(box, QPoint(3, 3));
+        QTest::mouseMove(box, QPoint(5, 5));
+        QCOMPARE(box->toolTip(), QStringLiteral("Show always = OFF"));
+        w.click(w.get("RadHide"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
+        QTest::mouseMove(box, QPoint(6, 6));
+        QCOMPARE(box->toolTip(), QStringLiteral("Show always = ON"));
+        QCOMPARE(w.focus(), box);
+    }
+
+    void pictureDrawsOnClickOnly() {
+        Window w;
+        auto* picture = w.get<FlagPicture>("Image1");
+        QSignalSpy draws(picture, &FlagPicture::clicked);
+
+        w.click(picture, QPoint(165, 50)); // the strip right of the flag is the picture too
+        QCOMPARE(draws.count(), 1);
+        const int row = w.list()->itemIndex() + 1;
+        QVERIFY(row != 1);
+        QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(row));
+        QCOMPARE(w.focus(), w.list());
+
+        // Through the window, as the system delivers it: press, release, second press, release.
+        QTest::mouseDClick(w.form->windowHandle(), Qt::LeftButton, {},
+                           picture->mapTo(w.form.get(), QPoint(20, 20)));
+        QCOMPARE(draws.count(), 2);
+
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(200, 20));
+        QCOMPARE(draws.count(), 2);
+        QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+    }
+
+    void pictureSetsTheWindowPointerAndItsHint() {
+        Window w;
+        auto* picture = w.get<FlagPicture>("Image1");
+        QVERIFY(picture->toolTip().isEmpty());
+        w.pointAt(picture);
+        QCOMPARE(w.form->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor); // it shows the window's
+        QCOMPARE(picture->toolTip(), QStringLiteral("Random verb"));
+        w.pointAt(nullptr);
+        QCOMPARE(w.form->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(picture->toolTip(), QStringLiteral("Random verb"));
+    }
+
+    void pictureIsFittedToItsBox_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("fitted");
+        QTest::newRow("the flag at 96 ppi") << QSize(915, 537) << QSize(168, 96) << QSize(163, 96);
+        QTest::newRow("the flag at 150 %") << QSize(915, 537) << QSize(252, 144) << QSize(245, 144);
+        QTest::newRow("width decides") << QSize(400, 100) << QSize(200, 100) << QSize(200, 50);
+        QTest::newRow("never enlarged") << QSize(50, 20) << QSize(168, 96) << QSize(50, 20);
+    }
+
+    void pictureIsFittedToItsBox() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, fitted);
+        QCOMPARE(FlagPicture::fittedSize(picture, box), fitted);
+    }
+
+    void flagIsDrawnTopLeftWithAFaceColouredStrip() {
+        Window w;
+        auto* picture = w.get<FlagPicture>("Image1");
+        QCOMPARE(picture->picture().size(), QSize(915, 537));
+        // Probed in device pixels, where the picture is fitted.
+        const QImage shown = w.form->grab(picture->geometry()).toImage();
+        const QSize flag = FlagPicture::fittedSize(QSize(915, 537), shown.size());
+        const int right = flag.width() - 1;
+        const QColor face = w.form->palette().color(QPalette::Window);
+        QCOMPARE(shown.pixelColor(0, 0), QColor(0x00, 0x00, 0x00));
+        QCOMPARE(shown.pixelColor(right, flag.height() / 2), QColor(0xDC, 0x00, 0x00));
+        QCOMPARE(shown.pixelColor(right, flag.height() - 1), QColor(0xFE, 0xCE, 0x00));
+        QCOMPARE(shown.pixelColor(right + 1, flag.height() / 2), face);
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), face);
+        if (w.form->devicePixelRatioF() == 1.0)
+            QCOMPARE(flag, QSize(163, 96));
+    }
+
+    void tabVisitsTheTabStopsInOrder_data() {
+        QTest::addColumn<bool>("hideMode");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("visited");
+        const QStringList forward{"RadShow", "BtnClose",      "ChkEnglish", "ChkPresent",
+                                  "ChkPast", "ChkParticiple", "Listbox"};
+        QStringList backward{"ChkParticiple", "ChkPast", "ChkPresent", "ChkEnglish",
+                             "BtnClose",      "RadShow", "Listbox"};
+        QTest::newRow("show mode, tab") << false << false << forward;
+        QTest::newRow("show mode, shift+tab") << false << true << backward;
+        QStringList hideForward = forward;
+        hideForward[0] = "RadHide";
+        QTest::newRow("hide mode, tab") << true << false << hideForward;
+    }
+
+    void tabVisitsTheTabStopsInOrder() {
+        QFETCH(bool, hideMode);
+        QFETCH(bool, backwards);
+        QFETCH(QStringList, visited);
+        Window w;
+        if (hideMode)
+            w.click(w.get("RadHide"));
+        QStringList seen;
+        for (int step = 0; step < visited.size(); ++step) {
+            QTest::keyClick(w.focus(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            seen << w.focusName();
+        }
+        QCOMPARE(seen, visited);
+    }
+
+    void arrowsOnButtonsAndBoxesFollowTheTabOrderThroughEveryControl_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("down to the mode that is off")
+            << "RadShow" << int(Qt::Key_Down) << "RadHide";
+        QTest::newRow("up into an answer field") << "RadShow" << int(Qt::Key_Up) << "EdtParticiple";
+        QTest::newRow("right from close") << "BtnClose" << int(Qt::Key_Right) << "ChkEnglish";
+        QTest::newRow("left from close") << "BtnClose" << int(Qt::Key_Left) << "RadHide";
+        QTest::newRow("down wraps to the list")
+            << "ChkParticiple" << int(Qt::Key_Down) << "Listbox";
+    }
+
+    void arrowsOnButtonsAndBoxesFollowTheTabOrderThroughEveryControl() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        Window w;
+        QWidget* start = w.get(from.toLatin1().constData());
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(w.focusName(), to);
+        QVERIFY(w.get<QRadioButton>("RadShow")->isChecked());
+    }
+
+    void enterPressesCloseOnlyWhileItHasTheFocus() {
+        Window w;
+        auto* close = w.get<QPushButton>("BtnClose");
+        QSignalSpy presses(close, &QPushButton::clicked);
+        QTest::keyClick(w.list(), Qt::Key_Return);
+        QTest::keyClick(w.list(), Qt::Key_Escape);
+        QCOMPARE(presses.count(), 0);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Escape);
+        QCOMPARE(presses.count(), 0);
+        QTest::keyClick(close, Qt::Key_Return);
+        QCOMPARE(presses.count(), 1);
+        QTest::keyClick(close, Qt::Key_Space);
+        QCOMPARE(presses.count(), 2);
+    }
+
+    void activationRunsOnlyOnce() {
+        Window w;
+        QTest::keyClick(w.list(), Qt::Key_End);
+        w.click(w.get("RadHide"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        QCOMPARE(w.counter(), QStringLiteral("192 / 192"));
+        QCOMPARE(w.list()->itemIndex(), 191);
+        QVERIFY(w.get<QRadioButton>("RadHide")->isChecked());
+    }
+
+    void controlsStandWhereTheFormPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        auto add = [](const char* name, int x, int y, int width, int height) {
+            QTest::newRow(name) << QString(name) << QRect(x, y, width, height);
+        };
+        add("Listbox", 26, 24, 137, 428);
+        add("ChkEnglish", 349, 29, 17, 17);
+        add("EdtMeaning", 374, 24, 163, 27);
+        add("ChkPresent", 349, 88, 17, 17);
+        add("EdtPresent", 374, 83, 163, 27);
+        add("ChkPast", 349, 148, 17, 17);
+        add("EdtPast", 374, 143, 163, 27);
+        add("ChkParticiple", 349, 208, 17, 17);
+        add("EdtParticiple", 374, 203, 163, 27);
+        add("Image1", 188, 290, 168, 96);
+        add("Bevel1", 374, 290, 163, 96);
+        add("RadShow", 402, 329, 113, 17);
+        add("RadHide", 402, 356, 113, 17);
+        add("BtnClose", 188, 411, 349, 41);
+    }
+
+    void controlsStandWhereTheFormPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        Window w;
+        QCOMPARE(w.get(name.toLatin1().constData())->geometry(), rect);
+    }
+
+    void labelsKeepTheirLeftEdgeAndFollowTheirText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        auto add = [](const char* name, int x, int y) {
+            QTest::newRow(name) << QString(name) << QPoint(x, y);
+        };
+        add("LblMeaning", 188, 27);
+        add("LblMeaningItalic", 204, 52);
+        add("LblPresent", 188, 86);
+        add("LblPresentItalic", 204, 111);
+        add("LblPast", 188, 146);
+        add("LblPastItalic", 204, 171);
+        add("LblParticiple", 188, 206);
+        add("LblParticipleItalic", 204, 231);
+        add("LblMode", 402, 300);
+        add("LblCounter", 64, 460);
+        add("LblDeveloper", 281, 460);
+    }
+
+    void labelsKeepTheirLeftEdgeAndFollowTheirText() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        Window w;
+        auto* label = w.get<QLabel>(name.toLatin1().constData());
+        QCOMPARE(label->pos(), topLeft);
+        if (label->wordWrap())
+            QCOMPARE(label->height(), label->heightForWidth(label->width()));
+        else
+            QCOMPARE(label->size(), label->sizeHint());
+    }
+
+    void participleNoteShowsOneAmpersandOnTwoLines() {
+        Window w;
+        auto* note = w.get<QLabel>("LblParticipleItalic");
+        QCOMPARE(note->text().count('&'), 1);
+        QCOMPARE(note->width(), 100);
+        QVERIFY(note->height() >= 2 * note->fontMetrics().height());
+        QVERIFY(note->height() < 3 * note->fontMetrics().height());
+    }
+
+    void counterGrowsToTheRight() {
+        Window w;
+        auto* counter = w.get<QLabel>("LblCounter");
+        const int narrow = counter->width();
+        QTest::keyClick(w.list(), Qt::Key_End);
+        QCOMPARE(counter->x(), 64);
+        QVERIFY(counter->width() > narrow);
+        QCOMPARE(counter->width(), counter->sizeHint().width());
+    }
+
+    void noTwoControlsOverlap() {
+        Window w;
+        const QStringList insideTheFrame{"LblMode", "RadShow", "RadHide"};
+        const QList<QWidget*> controls = w.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), 25);
+        for (QWidget* a : controls) {
+            for (QWidget* b : controls) {
+                if (a >= b)
+                    continue;
+                const bool frameAndContent =
+                    (a->objectName() == "Bevel1" && insideTheFrame.contains(b->objectName())) ||
+                    (b->objectName() == "Bevel1" && insideTheFrame.contains(a->objectName()));
+                if (!frameAndContent)
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " overlaps " + b->objectName()));
+            }
+            QVERIFY2(w.form->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        }
+    }
+
+    void fontsAreTahomaAtTheirPixelHeights_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("list") << "Listbox" << 17 << false << false;
+        QTest::newRow("title") << "LblPast" << 16 << true << false;
+        QTest::newRow("note") << "LblPastItalic" << 16 << false << true;
+        QTest::newRow("field") << "EdtPast" << 16 << false << false;
+        QTest::newRow("close") << "BtnClose" << 19 << false << false;
+        QTest::newRow("counter") << "LblCounter" << 13 << false << false;
+        QTest::newRow("box, the window's") << "ChkPast" << 11 << false << false;
+    }
+
+    void fontsAreTahomaAtTheirPixelHeights() {
+        QFETCH(QString, name);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        Window w;
+        const QFont font = w.get(name.toLatin1().constData())->font();
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.italic(), italic);
+    }
+
+    void coloursFollowThePalette() {
+        Window w;
+        const QPalette system = QApplication::palette();
+        auto textOf = [](QWidget* control) { return control->palette().color(QPalette::Text); };
+        QCOMPARE(w.edit("EdtMeaning")->palette().color(QPalette::Base),
+                 system.color(QPalette::ToolTipBase));
+        QCOMPARE(w.edit("EdtPast")->palette().color(QPalette::Base), system.color(QPalette::Base));
+        QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Active, QPalette::Text));
+        w.click(w.get("RadHide"));
+        QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Disabled, QPalette::Text));
+        QCOMPARE(w.get("LblDeveloper")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QCOMPARE(w.get("LblCounter")->palette().color(QPalette::WindowText),
+                 system.color(QPalette::Disabled, QPalette::Text));
+    }
+
+    void everyControlHasANameAPersonWouldSay_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spoken");
+        const char* names[][2] = {{"Listbox", "Verbs"},
+                                  {"EdtMeaning", "English"},
+                                  {"EdtPresent", "Present Tense"},
+                                  {"EdtPast", "Past Tense"},
+                                  {"EdtParticiple", "Past Participle"},
+                                  {"ChkEnglish", "Show English always"},
+                                  {"ChkPresent", "Show Present Tense always"},
+                                  {"ChkPast", "Show Past Tense always"},
+                                  {"ChkParticiple", "Show Past Participle always"},
+                                  {"RadShow", "Show items"},
+                                  {"RadHide", "Hide items"},
+                                  {"BtnClose", "Close"},
+                                  {"Image1", "Random verb"},
+                                  {"LblCounter", "Verb counter"}};
+        for (const auto& [control, spoken] : names)
+            QTest::newRow(control) << QString(control) << QString(spoken);
+    }
+
+    void everyControlHasANameAPersonWouldSay() {
+        QFETCH(QString, control);
+        QFETCH(QString, spoken);
+        Window w;
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(w.get(control.toLatin1().constData()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    }
+
+    void hiddenFieldReadsAsThePlaceholder() {
+        Window w;
+        w.click(w.get("RadHide"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.edit("EdtPast"));
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("click ..."));
+    }
+
+    void placement_data() {
+        QTest::addColumn<QRect>("desktop");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("one screen")
+            << QRect(0, 0, 1024, 768) << QSize(568, 510) << QPoint(228, 129);
+        QTest::newRow("two screens side by side")
+            << QRect(0, 0, 3840, 1080) << QSize(568, 510) << QPoint(1636, 285);
+        QTest::newRow("odd sizes halve down")
+            << QRect(0, 0, 1025, 769) << QSize(567, 509) << QPoint(229, 130);
+        QTest::newRow("a screen left of the first")
+            << QRect(-1920, 0, 3840, 1080) << QSize(568, 510) << QPoint(-284, 285);
+        QTest::newRow("larger than the desktop")
+            << QRect(0, 0, 500, 400) << QSize(568, 510) << QPoint(0, 0);
+    }
+
+    void placement() {
+        QFETCH(QRect, desktop);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(centredOnDesktop(desktop, window), topLeft);
+    }
+
+    void scalesWithTheScreen() {
+        // Run under QT_SCALE_FACTOR too: lengths stay in 96 ppi units, device pixels follow.
+        Window w;
+        const qreal ratio = w.form->devicePixelRatioF();
+        const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                   ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                   : 1.0;
+        QCOMPARE(ratio, expected);
+        const QImage shown = w.form->grab().toImage();
+        QCOMPARE(shown.size(), (QSizeF(562, 484) * ratio).toSize());
+        QCOMPARE(w.list()->visualItemRect(w.list()->item(1)).top(), 21);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ClickTracker.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// The picture box: a picture shrunk to fit with its proportions kept, never enlarged, drawn at
+// the top-left corner without smoothing. The whole box takes the clicks and pointer events. Its
+// hint shows as a tooltip only once its hints are switched on.
+class FlagPicture : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    Q_PROPERTY(bool showHint READ showHint WRITE setShowHint)
+
+public:
+    explicit FlagPicture(QWidget* parent = nullptr);
+
+    // The size a picture of `picture` pixels is drawn at in a box of `box` pixels.
+    static QSize fittedSize(QSize picture, QSize box);
+
+    QPixmap picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    QString hint() const { return hint_; }
+    void setHint(const QString& hint);
+    bool showHint() const { return showHint_; }
+    void setShowHint(bool show);
+
+signals:
+    void clicked();
+    void pointerEntered();
+    void pointerLeft();
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void updateToolTip();
+
+    QPixmap picture_;
+    QPixmap fitted_; // the picture fitted to the box in device pixels, kept between paints
+    QString hint_;
+    bool showHint_ = false;
+    ClickTracker click_;
+};

@@ -1,0 +1,38 @@
+#include "FormFonts.h"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace {
+
+// Where Debian's fonts-wine keeps its Tahoma, a free font of Tahoma's metrics. It lies outside
+// fontconfig's folders, so the program registers it itself when no Tahoma is installed. Only the
+// regular face: the bold one draws hairline strokes under FreeType, and Qt emboldens the regular
+// face well.
+constexpr auto kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
+
+void makeTahomaAvailable(const QString& family) {
+    static bool tried = false;
+    if (tried || QFontDatabase::hasFamily(family))
+        return;
+    tried = true;
+    QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaFile));
+}
+
+void applyPixelSize(QWidget* widget) {
+    const QVariant pixelSize = widget->property("fontPixelSize");
+    if (!pixelSize.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize.toInt());
+    widget->setFont(font);
+}
+
+} // namespace
+
+void applyFormFonts(QWidget* form) {
+    makeTahomaAvailable(form->font().family());
+    applyPixelSize(form);
+    for (QWidget* widget : form->findChildren<QWidget*>())
+        applyPixelSize(widget);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A caption-less check box that reports every movement of the pointer over it, so that its hint
+// can tell its state as of the last movement.
+class ShowAlwaysBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    explicit ShowAlwaysBox(QWidget* parent = nullptr);
+
+signals:
+    void pointerMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ControlSurface.h"
+#include "RandomSource.h"
+#include "Study.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class AnswerEdit;
+class QLabel;
+class ShowAlwaysBox;
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's one window. Its controls come from the form description TForm1.ui; it binds each
+// control event to the handler of the same name and forwards that to the study logic, and it is
+// the control surface that the study logic reads and writes.
+class TForm1 : public QWidget, public tavolen::ControlSurface {
+    Q_OBJECT
+
+public:
+    // The credit line, after the version text, on the credit label once the window is active.
+    static const QString CreditText;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void addListItem(const QString& text) override;
+    int listItemIndex() const override;
+    void setListItemIndex(int position) override;
+    void focusList() override;
+    QString fieldText(tavolen::AnswerField field) const override;
+    void setFieldText(tavolen::AnswerField field, const QString& text) override;
+    tavolen::TextColour fieldColour(tavolen::AnswerField field) const override;
+    void setFieldColour(tavolen::AnswerField field, tavolen::TextColour colour) override;
+    bool showAlwaysChecked(tavolen::AnswerField field) const override;
+    void setShowAlwaysHint(tavolen::AnswerField field, const QString& hint) override;
+    bool hideModeChecked() const override;
+    void setCounterCaption(const QString& caption) override;
+    void setPictureHintShown(bool shown) override;
+    void setWindowPointer(tavolen::PointerShape shape) override;
+
+public slots:
+    void EdtPresentClick();
+    void EdtPastClick();
+    void EdtParticipleClick();
+    void BtnCloseClick();
+    void FormActivate();
+    void FormCreate();
+    void ListboxClick();
+    void RadShowClick();
+    void RadHideClick();
+    void EdtMeaningClick();
+    void Image1Click();
+    void Image1MouseMove();
+    void Image1MouseLeave();
+    void Image1MouseEnter();
+    void ChkEnglishMouseMove();
+    void ChkPresentMouseMove();
+    void ChkPastMouseMove();
+    void ChkParticipleMouseMove();
+    void ChkEnglishClick();
+    void ChkPresentClick();
+    void ChkPastClick();
+    void ChkParticipleClick();
+    void EdtMeaningMouseEnter();
+    void EdtMeaningMouseLeave();
+    void EdtPresentMouseEnter();
+    void EdtPresentMouseLeave();
+    void EdtPastMouseEnter();
+    void EdtPastMouseLeave();
+    void EdtParticipleMouseEnter();
+    void EdtParticipleMouseLeave();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bindEvents();
+    void setCaption(QLabel* label, const QString& caption);
+    // Moves the focus to the next or previous control of the tab order that takes it, wrapping;
+    // with `tabStopsOnly`, only to those the Tab key stops at.
+    bool moveFocus(bool forward, bool tabStopsOnly);
+    AnswerEdit* edit(tavolen::AnswerField field) const { return edits_[int(field)]; }
+    ShowAlwaysBox* box(tavolen::AnswerField field) const { return boxes_[int(field)]; }
+
+    std::unique_ptr<Ui::TForm1> ui;
+    // The answer fields and their check boxes, in the order of tavolen::AnswerField.
+    std::array<AnswerEdit*, 4> edits_{};
+    std::array<ShowAlwaysBox*, 4> boxes_{};
+    tavolen::ClockSeededRandom random_;
+    tavolen::Study study_;
+    bool activated_ = false;
+    bool placed_ = false;
+};

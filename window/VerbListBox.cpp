@@ -1,0 +1,88 @@
+#include "VerbListBox.h"
+
+#include "GermanOrder.h"
+
+#include <QKeyEvent>
+
+VerbListBox::VerbListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    clock_.start();
+}
+
+void VerbListBox::addSorted(const QString& text) {
+    // After the last entry that does not sort after the new one, as a sorted list box adds.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (tavolen::germanCompare(item(middle)->text(), text) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    auto* entry = new QListWidgetItem(text);
+    entry->setSizeHint(QSize(0, itemHeight_));
+    insertItem(low, entry);
+}
+
+int VerbListBox::itemIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void VerbListBox::setItemIndex(int position) {
+    setCurrentRow(position);
+    scrollToItem(item(position));
+}
+
+void VerbListBox::setItemHeight(int height) {
+    itemHeight_ = height;
+    for (int row = 0; row < count(); ++row)
+        item(row)->setSizeHint(QSize(0, height));
+}
+
+void VerbListBox::keyPressEvent(QKeyEvent* event) {
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (event->key() == Qt::Key_Backspace) {
+        typeAhead(u'\b');
+    } else if (typed) {
+        typeAhead(event->text().front());
+    } else {
+        raiseClickIfMoved([&] { QListWidget::keyPressEvent(event); });
+    }
+}
+
+void VerbListBox::mousePressEvent(QMouseEvent* event) {
+    raiseClickIfMoved([&] { QListWidget::mousePressEvent(event); });
+}
+
+void VerbListBox::mouseMoveEvent(QMouseEvent* event) {
+    raiseClickIfMoved([&] { QListWidget::mouseMoveEvent(event); });
+}
+
+template <typename Base> void VerbListBox::raiseClickIfMoved(Base&& base) {
+    const int before = itemIndex();
+    base();
+    if (itemIndex() != before)
+        emit clicked();
+}
+
+void VerbListBox::typeAhead(QChar character) {
+    const int found = firstEntryStartingWith(typeAhead_.type(character, clock_.elapsed()));
+    if (found < 0)
+        return;
+    setItemIndex(found);
+    emit clicked();
+}
+
+int VerbListBox::firstEntryStartingWith(const QString& search) const {
+    if (search.isEmpty())
+        return count() > 0 ? 0 : -1;
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->text().startsWith(search, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TypeAhead.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+
+// The verb list. It keeps its entries in German dictionary order, as they are added, and raises
+// `clicked` after every change of selection that the learner makes by mouse or by the keys that
+// move it, and after every selection its type-ahead makes, even of the entry already selected.
+// Selecting from code raises nothing.
+class VerbListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+
+public:
+    explicit VerbListBox(QWidget* parent = nullptr);
+
+    // Adds an entry at its sorted place.
+    void addSorted(const QString& text);
+
+    // The 0-based position of the selected entry, -1 with none.
+    int itemIndex() const;
+    void setItemIndex(int position);
+
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+
+signals:
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void typeAhead(QChar character);
+    int firstEntryStartingWith(const QString& search) const;
+    template <typename Base> void raiseClickIfMoved(Base&& base);
+
+    TypeAhead typeAhead_;
+    QElapsedTimer clock_;
+    int itemHeight_ = 21;
+};
