@@ -1,0 +1,31 @@
+#include "Application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <exception>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Tavolen"));
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    // Lets the taskbar group the window with its launcher and show the launcher's icon.
+    setDesktopFileName(QString::fromLatin1(Id));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/tavolen/icons/tavolen-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        showFailure(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        showFailure(tr("An unknown error occurred."));
+    }
+    return false;
+}
+
+void Application::showFailure(const QString& message) {
+    QMessageBox::critical(activeWindow(), applicationName(), message);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object: names the program, carries its icon and its desktop entry, and keeps
+// the event loop going when a handler fails, showing the failure in a standard error box.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    // The reverse-domain identifier under which the desktop knows the program.
+    static constexpr auto Id = "org.tavolen.Tavolen";
+
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void showFailure(const QString& message);
+};

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The Debian package builds, installs cleanly with dpkg (into a root of its own, so that the test
+# leaves the machine as it was), holds what a desktop needs, and its installed program starts and
+# closes with exit code 0. Usage: debian-package.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$(realpath "$1")
+work=$(realpath -m "$2")
+rm -rf "$work"
+mkdir -p "$work/root/var/lib/dpkg/info" "$work/root/var/lib/dpkg/updates"
+touch "$work/root/var/lib/dpkg/status" "$work/root/var/lib/dpkg/available"
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+package=$(ls "$work"/tavolen_*.deb)
+source "$(dirname "$0")/../system/xsession.sh"
+
+failures=0
+passed=0
+check() { # NAME COMMAND...
+    if "${@:2}"; then
+        passed=$((passed + 1))
+        echo "PASS $1"
+    else
+        failures=$((failures + 1))
+        echo "FAIL $1"
+    fi
+}
+
+depends=$(dpkg-deb --field "$package" Depends)
+check "depends on Qt's widgets" grep -q "libqt6widgets6" <<<"$depends"
+check "depends on the Tahoma font" grep -q "fonts-wine" <<<"$depends"
+# Where the real root stands in for the package's dependencies, they must all be there.
+installed_dependencies() {
+    local name
+    for name in $(sed -E 's/\([^)]*\)//g; s/,/ /g' <<<"$depends"); do
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" || return 1
+    done
+}
+check "every dependency is a package of this system" installed_dependencies
+# The private root has none of the dependencies installed; the machine's own libraries serve.
+check "installs cleanly" dpkg --root="$work/root" --force-depends --force-not-root -i "$package" >/dev/null 2>&1
+check "is listed as installed" grep -q "^Status: install ok installed" "$work/root/var/lib/dpkg/status"
+for path in usr/bin/tavolen usr/share/applications/org.tavolen.Tavolen.desktop \
+    usr/share/metainfo/org.tavolen.Tavolen.metainfo.xml \
+    usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png; do
+    check "holds /$path" test -e "$work/root/$path"
+done
+
+start_x_session
+"$work/root/usr/bin/tavolen" >/dev/null 2>&1 &
+app=$!
+started_pids+=($app)
+check "installed program opens its window" wait_for_active_window "$app"
+wmctrl -i -c "$window" 2>/dev/null || true
+await_exit "$app" 10 || true
+check "and closes with exit code 0" test "$exit_code" = 0
+
+echo "$passed passed, $failures failed"
+((failures == 0))

@@ -1,0 +1,70 @@
+# Sourced by the system tests: a private X server with a window manager, and helpers that wait on
+# states rather than sleeping. Everything started here is stopped when the sourcing script exits.
+
+started_pids=()
+
+stop_started() {
+    local pid
+    for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap stop_started EXIT
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+start_x_session() {
+    local display
+    for display in $(seq 110 160); do [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break; done
+    export DISPLAY=:$display
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 10 xdpyinfo >/dev/null 2>&1
+    openbox >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 10 window_manager_ready
+}
+
+window_manager_ready() {
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW
+}
+
+# The number of windows on the screen's top level, menus included.
+top_level_windows() {
+    xwininfo -root -children | grep -c '^ *0x'
+}
+
+# window_of PID: the visible window of that process, if it has one yet.
+window_of() {
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+}
+
+has_window() { [[ -n $(window_of "$1") ]]; }
+
+is_running() { kill -0 "$1" 2>/dev/null; }
+
+# await_exit PID SECONDS: waits for the process to end and sets exit_code; fails, killing the
+# process, if it is still running after SECONDS.
+await_exit() {
+    if ! wait_until "$2" bash -c "! kill -0 $1 2>/dev/null"; then
+        kill "$1" 2>/dev/null || true
+        exit_code=timeout
+        return 1
+    fi
+    exit_code=0
+    wait "$1" || exit_code=$?
+}
+
+# wait_for_active_window PID: waits until the process's window is shown and active, sets window.
+wait_for_active_window() {
+    wait_until 20 has_window "$1" || return 1
+    window=$(window_of "$1")
+    wait_until 10 test "$(xdotool getactivewindow 2>/dev/null)" = "$window"
+}
