@@ -164,6 +164,9 @@ void TForm1::setWindowPointer(tavolen::PointerShape shape) {
 void TForm1::setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     fitToText(label);
+    // The label's accessible name says what it is ("Verb counter"); a screen reader reads what it
+    // says from its description.
+    label->setAccessibleDescription(caption);
 }
 
 // The window's own events.

@@ -29,6 +29,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // What the study logic holds beside the controls (the table, the row shown, the picker's
+    // cycle), for reading only.
+    const tavolen::Study& study() const { return study_; }
+
     void addListItem(const QString& text) override;
     int listItemIndex() const override;
     void setListItemIndex(int position) override;

@@ -42,6 +42,16 @@ void VerbListBox::setItemHeight(int height) {
         item(row)->setSizeHint(QSize(0, height));
 }
 
+QItemSelectionModel::SelectionFlags VerbListBox::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    // Once a verb is selected the list never loses its selection: a click below the last entry
+    // or a Ctrl+click on the selected one leaves it as it is.
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void VerbListBox::keyPressEvent(QKeyEvent* event) {
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -110,7 +110,7 @@ class RandomSessionTest : public QObject {
 private slots:
     void agreementHoldsAfterEveryEvent() {
         const quint32 seed = qEnvironmentVariableIsSet("TAVOLEN_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("TAVOLEN_SEED"))
+                                 ? qEnvironmentVariable("TAVOLEN_SEED").toUInt()
                                  : QRandomGenerator::system()->generate();
         qInfo("seed %u (replay with TAVOLEN_SEED=%u)", seed, seed);
         QRandomGenerator dice(seed);

@@ -1,5 +1,5 @@
-# Sourced by the system tests: a private X server with a window manager, and helpers that wait on
-# states rather than sleeping. Everything started here is stopped when the sourcing script exits.
+# Sourced by the system tests: a private X server with a window manager and a session bus, and
+# helpers that wait on states rather than sleeping. Everything started here is stopped when the sourcing script exits.
 
 started_pids=()
 
@@ -30,6 +30,11 @@ start_x_session() {
     openbox >/dev/null 2>&1 &
     started_pids+=($!)
     wait_until 10 window_manager_ready
+    # A session bus of its own, as a desktop session has, so that nothing starts one on demand.
+    local bus
+    bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    started_pids+=("${bus##*$'\n'}")
 }
 
 window_manager_ready() {

@@ -110,6 +110,19 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    void theLearnerCannotClearTheSelection() {
+        Window w;
+        QTest::keyClick(w.list(), Qt::Key_End);
+        QWidget* viewport = w.list()->viewport();
+        const QRect last = w.list()->visualItemRect(w.list()->item(191));
+        QVERIFY2(last.bottom() < viewport->height() - 2, "no room below the last entry");
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, viewport->height() - 2));
+        QCOMPARE(w.list()->itemIndex(), 191);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, last.center());
+        QCOMPARE(w.list()->itemIndex(), 191);
+        QCOMPARE(w.counter(), QStringLiteral("192 / 192"));
+    }
+
     void typeAheadSearchText_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<int>>("atMs");
@@ -573,11 +586,16 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), spoken);
     }
 
-    void hiddenFieldReadsAsThePlaceholder() {
+    void screenReaderReadsTheCounterAndNeverAHiddenAnswer() {
         Window w;
+        QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(w.get("LblCounter"));
+        QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("1 / 192"));
+        QTest::keyClick(w.list(), Qt::Key_End);
+        QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("192 / 192"));
+
         w.click(w.get("RadHide"));
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.edit("EdtPast"));
-        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("click ..."));
+        QAccessibleInterface* past = QAccessible::queryAccessibleInterface(w.edit("EdtPast"));
+        QCOMPARE(past->text(QAccessible::Value), QStringLiteral("click ..."));
     }
 
     void placement_data() {

@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+"""One learner's session with the real program on a private X server, driven by real input events
+(xdotool) and read through the accessibility tree (AT-SPI), as a screen reader reads it.
+
+Run inside a D-Bus session of its own: dbus-run-session -- learner_session.py PROGRAM
+It waits on states, never on fixed sleeps, and stops every process it starts."""
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+import pyatspi
+
+PROGRAM = None
+TIMEOUT = 20.0
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    """Polls `condition` until it returns a true value, and returns that value."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            value = condition()
+            if value:
+                return value
+        except Exception as error:  # the tree may be in flux while the program updates it
+            last_error = error
+        time.sleep(0.02)
+    raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+
+
+class XSession:
+    """A private Xvfb with openbox."""
+
+    def __init__(self):
+        self.processes = []
+        display = next(n for n in range(170, 230) if not os.path.exists(f"/tmp/.X11-unix/X{n}")
+                       and not os.path.exists(f"/tmp/.X{n}-lock"))
+        os.environ["DISPLAY"] = f":{display}"
+        self.start(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
+        wait_for("the X server", lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
+        openbox = self.start(["openbox"], show_errors=True)
+        wait_for("the window manager", lambda: openbox.poll() is None and b"_NET_ACTIVE_WINDOW" in
+                 subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True).stdout)
+
+    def start(self, command, show_errors=False, **options):
+        errors = None if show_errors else subprocess.DEVNULL
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, **options)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        # Terminate rather than kill, so that the X server removes its lock and socket.
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True)
+
+
+class Learner(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.x = XSession()
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        cls.program = cls.x.start([PROGRAM], env=environment)
+        cls.app = wait_for("the program in the accessibility tree", cls.find_application)
+        cls.controls = {}
+        for node in cls.walk(cls.app):
+            if node.name and node.getRoleName() != "label":
+                cls.controls.setdefault(node.name, node)
+        cls.controls["Verb counter"] = next(
+            node for node in cls.walk(cls.app) if node.name == "Verb counter")
+        wait_for("the window to be active",
+                 lambda: cls.controls["Verbs"].getState().contains(pyatspi.STATE_FOCUSED))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.stop()
+
+    @classmethod
+    def find_application(cls):
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((app for app in desktop if app and app.name == "Tavolen" and app.childCount), None)
+
+    @classmethod
+    def walk(cls, node):
+        yield node
+        if node.getRoleName() in ("list", "list item"):
+            return
+        for child in node:
+            if child:
+                yield from cls.walk(child)
+
+    # What the learner sees.
+
+    def text(self, name):
+        node = self.controls[name]
+        return node.queryText().getText(0, -1)
+
+    def counter(self):
+        return self.controls["Verb counter"].description
+
+    def selected_entries(self):
+        """The list's selected entries, as (position, verb)."""
+        return [(position, entry.name) for position, entry in enumerate(self.controls["Verbs"])
+                if entry.getState().contains(pyatspi.STATE_SELECTED)]
+
+    def selected_verb(self):
+        (entry,) = self.selected_entries()
+        return entry[1]
+
+    def selected_position(self):
+        (entry,) = self.selected_entries()
+        return entry[0]
+
+    def checked(self, name):
+        return self.controls[name].getState().contains(pyatspi.STATE_CHECKED)
+
+    def answers(self):
+        return [self.text(name) for name in ("English", "Present Tense", "Past Tense", "Past Participle")]
+
+    def shows(self, verb, counter, answers):
+        return self.selected_verb() == verb and self.counter() == counter and self.answers() == answers
+
+    # What the learner does.
+
+    def point_at(self, name):
+        extents = self.controls[name].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", extents.x + extents.width // 2, extents.y + extents.height // 2)
+
+    def point_away(self):
+        xdotool("mousemove", 5, 5)
+
+    def click(self, name):
+        self.point_at(name)
+        xdotool("click", "1")
+
+    def keys(self, *keys):
+        xdotool("key", *keys)
+
+    # The session, step by step; unittest runs the steps in the order of their names.
+
+    def test_1_opens_on_the_first_verb(self):
+        wait_for("row 1", lambda: self.shows("backen", "1 / 192", ["bake", "backt", "backte", "gebacken"]))
+        self.assertTrue(self.checked("Show items"))
+
+    def test_2_browses_by_keys(self):
+        self.keys("Down", "Down")
+        wait_for("row 3", lambda: self.shows(
+            "befehlen", "3 / 192", ["command, order", "befiehlt", "befahl", "befohlen"]))
+        self.keys("End")
+        wait_for("row 192", lambda: self.shows(
+            "zwingen", "192 / 192", ["force, compel", "zwingt", "zwang", "gezwungen"]))
+
+    def test_3_types_the_first_letters(self):
+        self.keys("s", "c", "h", "w", "e")
+        wait_for("schweigen", lambda: self.shows(
+            "schweigen", "127 / 192", ["be(come) silent", "schweigt", "schwieg", "geschwiegen"]))
+
+    def test_4_hides_all_but_the_past_tense(self):
+        self.click("Show Past Tense always")
+        self.click("Hide items")
+        wait_for("the Hide mode", lambda: self.answers() == ["click ...", "click ...", "schwieg", "click ..."])
+        self.assertTrue(self.checked("Hide items"))
+        wait_for("the focus back on the list",
+                 lambda: self.controls["Verbs"].getState().contains(pyatspi.STATE_FOCUSED))
+
+    def test_5_peeks_by_pointing_and_reveals_by_clicking(self):
+        self.point_at("Present Tense")
+        wait_for("a peek", lambda: self.text("Present Tense") == "schweigt")
+        self.point_away()
+        wait_for("hidden again", lambda: self.text("Present Tense") == "click ...")
+        self.click("Past Participle")
+        wait_for("revealed", lambda: self.text("Past Participle") == "geschwiegen")
+        self.point_away()
+        self.keys("Up")  # the focus is on the list again, so the arrows browse on
+        wait_for("row 126, hidden again", lambda: self.shows(
+            "schreiten", "126 / 192", ["click ...", "click ...", "schritt", "click ..."]))
+
+    def test_6_draws_a_random_verb(self):
+        self.click("Random verb")
+        wait_for("another verb", lambda: self.counter() != "126 / 192")
+        position = self.selected_position()
+        self.assertEqual(self.counter(), f"{position + 1} / 192")
+        self.assertEqual(self.answers()[0::3], ["click ...", "click ..."])
+        self.assertRegex(self.answers()[2], r"^[a-zäöüß()]+( \([a-zäöüß]+\))?$")
+
+    def test_7_shows_everything_again(self):
+        position = self.selected_position()
+        self.click("Show items")
+        wait_for("the Show mode", lambda: "click ..." not in self.answers())
+        self.assertEqual(self.counter(), f"{position + 1} / 192")
+        self.assertTrue(all(self.answers()[1:]))
+
+    def test_8_closes_with_exit_code_zero(self):
+        self.click("Close")
+        self.assertEqual(self.program.wait(timeout=TIMEOUT), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2, failfast=True)

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The program writes nothing: a session under strace (start, browse, hide, draw, close) opens no
+# file for writing and creates, renames or removes nothing outside the system's temporary and
+# runtime folders. Usage: no-writes.sh PROGRAM WORK_DIR
+set -euo pipefail
+program=$1
+work=$2
+mkdir -p "$work"
+trace=$work/strace.log
+source "$(dirname "$0")/xsession.sh"
+start_x_session
+
+strace -f -qq -o "$trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat \
+    "$program" >/dev/null 2>&1 &
+tracer=$!
+started_pids+=($tracer)
+wait_until 20 pgrep -P "$tracer" >/dev/null
+app=$(pgrep -P "$tracer")
+wait_for_active_window "$app"
+xdotool key End
+xdotool mousemove --window "$window" 410 364 click 1 # Hide items
+xdotool mousemove --window "$window" 250 330 click 1 # the flag
+xdotool mousemove --window "$window" 360 430 click 1 # Close
+await_exit "$tracer" 60
+
+# Calls that write: an open for writing or creating, and every call that makes, moves or
+# removes a name. The path is the call's first quoted argument.
+allowed="^(/tmp/|/dev/null$|/dev/shm/|/proc/self/|/run/user/$(id -u)/|${XDG_RUNTIME_DIR:-/nonexistent}/)"
+writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|(creat|mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|rmdir|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat)\(' "$trace" |
+    grep -v ' = -1 ' | grep -oE '"[^"]*"' | head -c 100000 | tr -d '"' | grep -vE "$allowed" || true)
+
+failures=0
+if [[ $exit_code == 0 ]]; then echo "PASS exit code 0"; else echo "FAIL exit code $exit_code"; failures=1; fi
+if [[ -z $writes ]]; then
+    echo "PASS nothing written outside the temporary and runtime folders"
+else
+    echo "FAIL written: $writes"
+    failures=$((failures + 1))
+fi
+if grep -qE 'openat\(' "$trace"; then echo "PASS the trace saw the program's files"; else echo "FAIL empty trace"; failures=$((failures + 1)); fi
+echo "$((3 - failures)) passed, $failures failed"
+((failures == 0))
