@@ -9,8 +9,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     // Lets the taskbar group the window with its launcher and show the launcher's icon.
     setDesktopFileName(QString::fromLatin1(Id));
+    // The window's own icon, up to the sizes a title bar and a taskbar draw; the desktop takes
+    // larger ones from the installed icon theme.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/tavolen/icons/tavolen-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 }

@@ -1,5 +1,6 @@
 #include "FlagPicture.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 FlagPicture::FlagPicture(QWidget* parent) : QWidget(parent) {
@@ -20,8 +21,9 @@ QSize FlagPicture::fittedSize(QSize picture, QSize box) {
     return {int(qint64(box.height()) * picture.width() / picture.height()), box.height()};
 }
 
-void FlagPicture::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+void FlagPicture::setPictureFile(const QString& file) {
+    pictureFile_ = file;
+    pictureSize_ = QImageReader(file).size();
     fitted_ = {};
     update();
 }
@@ -41,13 +43,16 @@ void FlagPicture::updateToolTip() {
 }
 
 void FlagPicture::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    if (pictureSize_.isEmpty())
         return;
     // Fit in device pixels, so that the picture is exact at any scale factor.
     const qreal ratio = devicePixelRatioF();
-    const QSize target = fittedSize(picture_.size(), (QSizeF(size()) * ratio).toSize());
+    const QSize target = fittedSize(pictureSize_, (QSizeF(size()) * ratio).toSize());
     if (fitted_.size() != target || fitted_.devicePixelRatio() != ratio) {
-        fitted_ = picture_.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        fitted_ =
+            QPixmap::fromImage(QImageReader(pictureFile_)
+                                   .read()
+                                   .scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         fitted_.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawPixmap(0, 0, fitted_);

@@ -8,9 +8,12 @@
 // The picture box: a picture shrunk to fit with its proportions kept, never enlarged, drawn at
 // the top-left corner without smoothing. The whole box takes the clicks and pointer events. Its
 // hint shows as a tooltip only once its hints are switched on.
+//
+// The picture is read from its file when it is first drawn, and only its fitted copy is kept:
+// the full-size picture would hold two megabytes for the life of the program.
 class FlagPicture : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
     Q_PROPERTY(QString hint READ hint WRITE setHint)
     Q_PROPERTY(bool showHint READ showHint WRITE setShowHint)
 
@@ -20,8 +23,8 @@ public:
     // The size a picture of `picture` pixels is drawn at in a box of `box` pixels.
     static QSize fittedSize(QSize picture, QSize box);
 
-    QPixmap picture() const { return picture_; }
-    void setPicture(const QPixmap& picture);
+    QString pictureFile() const { return pictureFile_; }
+    void setPictureFile(const QString& file);
     QString hint() const { return hint_; }
     void setHint(const QString& hint);
     bool showHint() const { return showHint_; }
@@ -45,7 +48,8 @@ protected:
 private:
     void updateToolTip();
 
-    QPixmap picture_;
+    QString pictureFile_;
+    QSize pictureSize_;
     QPixmap fitted_; // the picture fitted to the box in device pixels, kept between paints
     QString hint_;
     bool showHint_ = false;

@@ -11,14 +11,6 @@ namespace {
 // face well.
 constexpr auto kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 
-void makeTahomaAvailable(const QString& family) {
-    static bool tried = false;
-    if (tried || QFontDatabase::hasFamily(family))
-        return;
-    tried = true;
-    QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaFile));
-}
-
 void applyPixelSize(QWidget* widget) {
     const QVariant pixelSize = widget->property("fontPixelSize");
     if (!pixelSize.isValid())
@@ -30,8 +22,14 @@ void applyPixelSize(QWidget* widget) {
 
 } // namespace
 
+void provideTahoma() {
+    // Once per run: a static's initializer runs only the first time.
+    [[maybe_unused]] static const bool provided =
+        QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ||
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaFile)) >= 0;
+}
+
 void applyFormFonts(QWidget* form) {
-    makeTahomaAvailable(form->font().family());
     applyPixelSize(form);
     for (QWidget* widget : form->findChildren<QWidget*>())
         applyPixelSize(widget);

@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random_) {
+    provideTahoma();
     ui->setupUi(this);
     setFixedSize(size());
     applyFormFonts(this);

@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Tavolen"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tavolen.Tavolen"));
         const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-        for (int size : {16, 32, 48, 64, 128, 256})
+        for (int size : {16, 32, 48, 64})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 

@@ -289,6 +289,14 @@ private slots:
                                           << "waschen";
         QTest::newRow("prefix before longer word") << "vermeiden"
                                                    << "verschleißen";
+        QTest::newRow("ß files as ss, before st") << "reißen"
+                                                  << "reisten";
+        QTest::newRow("capital umlaut as its vowel") << "Übel"
+                                                     << "uben";
+        QTest::newRow("case never decides first") << "Backen"
+                                                  << "bedingen";
+        QTest::newRow("plain vowel first when alike") << "mull"
+                                                      << "müll";
     }
 
     void germanOrderFoldsUmlautsAndSharpS() {

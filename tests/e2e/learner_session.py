@@ -37,6 +37,13 @@ class XSession:
 
     def __init__(self):
         self.processes = []
+        try:
+            self.start_server()
+        except BaseException:
+            self.stop()
+            raise
+
+    def start_server(self):
         display = next(n for n in range(170, 230) if not os.path.exists(f"/tmp/.X11-unix/X{n}")
                        and not os.path.exists(f"/tmp/.X{n}-lock"))
         os.environ["DISPLAY"] = f":{display}"
@@ -72,6 +79,14 @@ class Learner(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.x = XSession()
+        try:
+            cls.start_program()
+        except BaseException:
+            cls.x.stop()
+            raise
+
+    @classmethod
+    def start_program(cls):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         cls.program = cls.x.start([PROGRAM], env=environment)
         cls.app = wait_for("the program in the accessibility tree", cls.find_application)

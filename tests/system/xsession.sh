@@ -67,9 +67,11 @@ await_exit() {
     wait "$1" || exit_code=$?
 }
 
-# wait_for_active_window PID: waits until the process's window is shown and active, sets window.
+# wait_for_active_window PID: waits until the process's window is shown, active and holds the
+# keyboard focus, and sets window.
 wait_for_active_window() {
     wait_until 20 has_window "$1" || return 1
     window=$(window_of "$1")
-    wait_until 10 test "$(xdotool getactivewindow 2>/dev/null)" = "$window"
+    wait_until 10 test "$(xdotool getactivewindow 2>/dev/null)" = "$window" &&
+        wait_until 10 test "$(xdotool getwindowfocus 2>/dev/null)" = "$window"
 }

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImageReader>
 #include <QSignalSpy>
 
 using tavolen::TextColour;
@@ -313,7 +314,9 @@ private slots:
     void flagIsDrawnTopLeftWithAFaceColouredStrip() {
         Window w;
         auto* picture = w.get<FlagPicture>("Image1");
-        QCOMPARE(picture->picture().size(), QSize(915, 537));
+        QImageReader flagFile(picture->pictureFile());
+        QCOMPARE(flagFile.size(), QSize(915, 537));
+        QCOMPARE(flagFile.imageFormat(), QImage::Format_RGB32); // 8-bit RGB, no alpha
         // Probed in device pixels, where the picture is fitted.
         const QImage shown = w.form->grab(picture->geometry()).toImage();
         const QSize flag = FlagPicture::fittedSize(QSize(915, 537), shown.size());
