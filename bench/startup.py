@@ -13,9 +13,6 @@ import sys
 import time
 
 
-def free_display():
-    return next(n for n in range(240, 300)
-                if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"))
 
 
 def peak_rss_kib(pid):
@@ -52,13 +49,15 @@ def summary(values):
 def main():
     tavolen, floor = map(os.path.abspath, sys.argv[1:3])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 40
-    display = free_display()
-    os.environ["DISPLAY"] = f":{display}"
-    server = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    # Xvfb picks a free display and names it once it accepts connections.
+    named, writer = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=[writer],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(writer)
+    with os.fdopen(named) as reader:
+        os.environ["DISPLAY"] = ":" + reader.readline().strip()
     try:
-        while subprocess.run(["xdpyinfo"], capture_output=True).returncode != 0:
-            time.sleep(0.05)
         # Every window mapped on the screen is reported here, one line at a time.
         watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
                                    stdout=subprocess.PIPE, text=True, bufsize=1)

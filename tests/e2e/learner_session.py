@@ -32,6 +32,20 @@ def wait_for(what, condition, timeout=TIMEOUT):
     raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
 
 
+def start_x_server(start):
+    """Starts Xvfb through `start`, letting it pick a free display, which it names once it accepts
+    connections; returns that display's number."""
+    named, writer = os.pipe()
+    start(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+          pass_fds=[writer])
+    os.close(writer)
+    with os.fdopen(named) as reader:
+        display = reader.readline().strip()
+    if not display:
+        raise AssertionError("the X server did not start")
+    return display
+
+
 class XSession:
     """A private Xvfb with openbox."""
 
@@ -44,11 +58,7 @@ class XSession:
             raise
 
     def start_server(self):
-        display = next(n for n in range(170, 230) if not os.path.exists(f"/tmp/.X11-unix/X{n}")
-                       and not os.path.exists(f"/tmp/.X{n}-lock"))
-        os.environ["DISPLAY"] = f":{display}"
-        self.start(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
-        wait_for("the X server", lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
+        os.environ["DISPLAY"] = ":" + start_x_server(self.start)
         openbox = self.start(["openbox"], show_errors=True)
         wait_for("the window manager", lambda: openbox.poll() is None and b"_NET_ACTIVE_WINDOW" in
                  subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True).stdout)

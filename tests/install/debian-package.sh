@@ -13,17 +13,7 @@ touch "$work/root/var/lib/dpkg/status" "$work/root/var/lib/dpkg/available"
 package=$(ls "$work"/tavolen_*.deb)
 source "$(dirname "$0")/../system/xsession.sh"
 
-failures=0
-passed=0
-check() { # NAME COMMAND...
-    if "${@:2}"; then
-        passed=$((passed + 1))
-        echo "PASS $1"
-    else
-        failures=$((failures + 1))
-        echo "FAIL $1"
-    fi
-}
+source "$(dirname "$0")/../system/checks.sh"
 
 depends=$(dpkg-deb --field "$package" Depends)
 check "depends on Qt's widgets" grep -q "libqt6widgets6" <<<"$depends"
@@ -54,5 +44,4 @@ wmctrl -i -c "$window" 2>/dev/null || true
 await_exit "$app" 10 || true
 check "and closes with exit code 0" test "$exit_code" = 0
 
-echo "$passed passed, $failures failed"
-((failures == 0))
+report

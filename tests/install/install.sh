@@ -8,17 +8,7 @@ prefix=$2/prefix
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-failures=0
-passed=0
-check() { # NAME COMMAND...
-    if "${@:2}"; then
-        passed=$((passed + 1))
-        echo "PASS $1"
-    else
-        failures=$((failures + 1))
-        echo "FAIL $1"
-    fi
-}
+source "$(dirname "$0")/../system/checks.sh"
 
 id=org.tavolen.Tavolen
 check "program" test -x "$prefix/bin/tavolen"
@@ -33,5 +23,4 @@ for size in 16 32 48 64 128 256; do
     check "icon ${size}x${size}" test "$(identify -format '%wx%h %[channels]' "$icon" 2>/dev/null)" = "${size}x${size} srgba"
 done
 
-echo "$passed passed, $failures failed"
-((failures == 0))
+report

@@ -5,9 +5,8 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/checks.sh"
 start_x_session
-
-failures=0
 
 # close_by ROAD COMMAND...: starts the program, closes it by running COMMAND once its window is
 # active ($window), and checks that it ended at once with exit code 0.
@@ -17,18 +16,13 @@ close_by() {
     "$program" >/dev/null 2>&1 &
     local app=$!
     if ! wait_for_active_window "$app"; then
-        echo "FAIL $road: no active window"
-        failures=$((failures + 1))
+        check "$road: the window became active" false
         kill "$app" 2>/dev/null || true
         return
     fi
     "$@"
-    if await_exit "$app" 10 && [[ $exit_code == 0 ]]; then
-        echo "PASS $road"
-    else
-        echo "FAIL $road: exit code $exit_code"
-        failures=$((failures + 1))
-    fi
+    await_exit "$app" 10 || true
+    check "$road ends the program with exit code 0 (was $exit_code)" test "$exit_code" = 0
 }
 
 click_close_button() {
@@ -56,6 +50,4 @@ close_by "Alt+F4" alt_f4
 close_by "window menu Close" system_menu_close
 close_by "Enter on the focused Close button" enter_on_close
 
-passed=$((5 - failures))
-echo "$passed passed, $failures failed"
-((failures == 0))
+report

@@ -9,6 +9,7 @@ mkdir -p "$work"
 report=$work/memcheck.xml
 here=$(dirname "$0")
 source "$here/xsession.sh"
+source "$here/checks.sh"
 start_x_session
 
 valgrind --xml=yes --xml-file="$report" --leak-check=full --show-leak-kinds=definite \
@@ -23,13 +24,7 @@ xdotool mousemove --window "$window" 250 330 click 1
 xdotool mousemove --window "$window" 360 430 click 1
 await_exit "$app" 120
 
-failures=0
-if [[ $exit_code == 0 ]]; then echo "PASS exit code 0"; else echo "FAIL exit code $exit_code"; failures=1; fi
-if python3 "$here/own_valgrind_errors.py" "$report" "$program"; then
-    echo "PASS no error or definite leak in the program's own code"
-else
-    echo "FAIL memcheck found the errors above"
-    failures=$((failures + 1))
-fi
-echo "$((2 - failures)) passed, $failures failed"
-((failures == 0))
+check "exit code 0 (was $exit_code)" test "$exit_code" = 0
+check "no error or definite leak in the program's own code" \
+    python3 "$here/own_valgrind_errors.py" "$report" "$program"
+report

@@ -8,6 +8,7 @@ work=$2
 mkdir -p "$work"
 trace=$work/strace.log
 source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/checks.sh"
 start_x_session
 
 strace -f -qq -o "$trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat \
@@ -29,14 +30,7 @@ allowed="^(/tmp/|/dev/null$|/dev/shm/|/proc/self/|/run/user/$(id -u)/|${XDG_RUNT
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|(creat|mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|rmdir|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat)\(' "$trace" |
     grep -v ' = -1 ' | grep -oE '"[^"]*"' | head -c 100000 | tr -d '"' | grep -vE "$allowed" || true)
 
-failures=0
-if [[ $exit_code == 0 ]]; then echo "PASS exit code 0"; else echo "FAIL exit code $exit_code"; failures=1; fi
-if [[ -z $writes ]]; then
-    echo "PASS nothing written outside the temporary and runtime folders"
-else
-    echo "FAIL written: $writes"
-    failures=$((failures + 1))
-fi
-if grep -qE 'openat\(' "$trace"; then echo "PASS the trace saw the program's files"; else echo "FAIL empty trace"; failures=$((failures + 1)); fi
-echo "$((3 - failures)) passed, $failures failed"
-((failures == 0))
+check "exit code 0 (was $exit_code)" test "$exit_code" = 0
+check "nothing written outside the temporary and runtime folders${writes:+: $writes}" test -z "$writes"
+check "the trace saw the program open its files" grep -qE 'openat\(' "$trace"
+report

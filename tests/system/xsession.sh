@@ -21,12 +21,15 @@ wait_until() {
 }
 
 start_x_session() {
-    local display
-    for display in $(seq 110 160); do [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break; done
-    export DISPLAY=:$display
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # The server picks a free display itself and names it once it accepts connections, so that
+    # sessions started side by side never pick the same one.
+    local named
+    named=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
     started_pids+=($!)
-    wait_until 10 xdpyinfo >/dev/null 2>&1
+    wait_until 10 test -s "$named"
+    export DISPLAY=:$(head -n 1 "$named")
+    rm -f "$named"
     openbox >/dev/null 2>&1 &
     started_pids+=($!)
     wait_until 10 window_manager_ready
