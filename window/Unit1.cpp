@@ -122,9 +122,12 @@ QString TForm1::fieldText(AnswerField field) const {
 }
 
 void TForm1::setFieldText(AnswerField field, const QString& text) {
-    // Writing the text already shown changes nothing, not even the field's scroll position.
-    if (edit(field)->text() != text)
+    // Writing the text already shown changes nothing. A text too long for the field shows from
+    // its start, where QLineEdit would scroll to its end.
+    if (edit(field)->text() != text) {
         edit(field)->setText(text);
+        edit(field)->home(false);
+    }
 }
 
 tavolen::TextColour TForm1::fieldColour(AnswerField field) const {

@@ -222,6 +222,18 @@ private slots:
         QCOMPARE(w.focus(), w.list());
     }
 
+    void longAnswersShowFromTheirStart() {
+        Window w;
+        // The widest answer of all, typed as the learner would: g, then ä.
+        QTest::keyClick(w.list(), Qt::Key_G);
+        QTest::sendKeyEvent(QTest::Click, w.list(), Qt::Key_unknown, QStringLiteral("ä"), {});
+        AnswerEdit* participle = w.edit("EdtParticiple");
+        QCOMPARE(participle->text(), QStringLiteral("gegoren (gegärt) [sein]"));
+        QVERIFY(participle->fontMetrics().horizontalAdvance(participle->text()) >
+                participle->contentsRect().width());
+        QCOMPARE(participle->cursorPosition(), 0);
+    }
+
     void releaseOutsideAFieldIsNoClick() {
         Window w;
         w.click(w.get("RadHide"));
