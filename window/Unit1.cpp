@@ -44,11 +44,10 @@ TForm1::TForm1(QWidget* parent)
     edits_ = {ui->EdtMeaning, ui->EdtPresent, ui->EdtPast, ui->EdtParticiple};
     boxes_ = {ui->ChkEnglish, ui->ChkPresent, ui->ChkPast, ui->ChkParticiple};
     // These take no arrow keys themselves: the arrows move the focus along the tab order.
-    for (QWidget* control : {static_cast<QWidget*>(ui->RadShow), static_cast<QWidget*>(ui->RadHide),
-                             static_cast<QWidget*>(ui->BtnClose)})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui->RadShow, ui->RadHide, ui->BtnClose, ui->ChkEnglish,
+                                         ui->ChkPresent, ui->ChkPast, ui->ChkParticiple})
         control->installEventFilter(this);
-    for (ShowAlwaysBox* checkBox : boxes_)
-        checkBox->installEventFilter(this);
 
     bindEvents();
     FormCreate();
