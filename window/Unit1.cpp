@@ -179,6 +179,10 @@ bool TForm1::event(QEvent* event) {
     // Only the first activation counts: coming back from another window or from the taskbar
     // changes nothing.
     if (event->type() == QEvent::WindowActivate && !activated_) {
+        // The window manager has framed the window by the time it first activates it.
+        if (placement_ == Placement::AwaitingFrame && frameGeometry().size() != size())
+            placeOnDesktop();
+        placement_ = Placement::Done;
         activated_ = true;
         FormActivate();
     }
@@ -186,11 +190,16 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        move(centredOnDesktop(desktopRect(), frameGeometry().size()));
-    }
+    if (placement_ == Placement::NotYet)
+        placeOnDesktop();
     QWidget::showEvent(event);
+}
+
+void TForm1::placeOnDesktop() {
+    const QSize outer = frameGeometry().size();
+    // On X11 the frame is not known before the window is first mapped.
+    placement_ = outer == size() ? Placement::AwaitingFrame : Placement::Done;
+    move(centredOnDesktop(desktopRect(), outer));
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -93,6 +93,7 @@ private:
     // Moves the focus to the next or previous control of the tab order that takes it, wrapping;
     // with `tabStopsOnly`, only to those the Tab key stops at.
     bool moveFocus(bool forward, bool tabStopsOnly);
+    void placeOnDesktop();
     AnswerEdit* edit(tavolen::AnswerField field) const { return edits_[int(field)]; }
     ShowAlwaysBox* box(tavolen::AnswerField field) const { return boxes_[int(field)]; }
 
@@ -103,5 +104,8 @@ private:
     tavolen::ClockSeededRandom random_;
     tavolen::Study study_;
     bool activated_ = false;
-    bool placed_ = false;
+    // Placed on the desktop at the first show, and once more at the first activation when only
+    // then the window manager's frame, and with it the window's outer size, has become known.
+    enum class Placement { NotYet, AwaitingFrame, Done };
+    Placement placement_ = Placement::NotYet;
 };
