@@ -1,8 +1,16 @@
 #include "GermanOrder.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace tavolen {
 
 namespace {
+
+// How the dictionary files the letters that are not plain a to z.
+constexpr std::pair<char16_t, QStringView> kFiledAs[] = {
+    {u'ä', u"a"}, {u'ö', u"o"}, {u'ü', u"u"}, {u'ß', u"ss"}};
 
 // A word as a German dictionary files it: in lower case, with ä, ö and ü as a, o and u and ß as
 // ss. Written out rather than asked of ICU's German collation, which files these words alike
@@ -11,22 +19,13 @@ QString dictionaryKey(const QString& word) {
     QString key;
     key.reserve(word.size() + 2);
     for (QChar character : word) {
-        switch (const QChar lower = character.toLower(); lower.unicode()) {
-        case u'ä':
-            key += u'a';
-            break;
-        case u'ö':
-            key += u'o';
-            break;
-        case u'ü':
-            key += u'u';
-            break;
-        case u'ß':
-            key += u"ss";
-            break;
-        default:
+        const QChar lower = character.toLower();
+        const auto* folded = std::ranges::find(kFiledAs, lower.unicode(),
+                                               [](const auto& entry) { return entry.first; });
+        if (folded != std::end(kFiledAs))
+            key += folded->second;
+        else
             key += lower;
-        }
     }
     return key;
 }
