@@ -1,20 +1,51 @@
 #include "AnswerEdit.h"
 
+#include "AnswerAccessible.h"
 #include "NamedColours.h"
 
-namespace {
-constexpr auto kNormal = "clWindowText";
-constexpr auto kDimmed = "clGrayText";
-} // namespace
+#include <QCursor>
 
-tavolen::TextColour AnswerEdit::textColour() const {
-    return property("textColour").toString() == QLatin1String(kDimmed)
-               ? tavolen::TextColour::Dimmed
-               : tavolen::TextColour::Normal;
+AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
+    provideAnswerAccessible();
+}
+
+QString AnswerEdit::answerText() const {
+    return heldText_.value_or(text());
+}
+
+void AnswerEdit::setAnswerText(const QString& text) {
+    if (holds_ > 0)
+        heldText_ = text;
+    else
+        showText(text);
+}
+
+void AnswerEdit::holdText() {
+    ++holds_;
+}
+
+void AnswerEdit::releaseText() {
+    if (--holds_ > 0 || !heldText_)
+        return;
+    const QString text = *heldText_;
+    heldText_.reset();
+    showText(text);
+}
+
+void AnswerEdit::showText(const QString& text) {
+    // Writing the text already shown changes nothing, and tells nobody. A text too long for the
+    // field shows from its start, where QLineEdit would scroll to its end.
+    if (text == this->text())
+        return;
+    setText(text);
+    home(false);
 }
 
 void AnswerEdit::setTextColour(tavolen::TextColour colour) {
-    setProperty("textColour", colour == tavolen::TextColour::Dimmed ? kDimmed : kNormal);
+    colour_ = colour;
+    // The form's named colours give it again when the learner's colour scheme changes.
+    setProperty("textColour",
+                colour == tavolen::TextColour::Dimmed ? "clGrayText" : "clWindowText");
     applyNamedColours(this);
 }
 
@@ -27,14 +58,32 @@ void AnswerEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (click_.release(*event, rect()))
         emit clicked();
+    emit mouseFinished();
+}
+
+void AnswerEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QLineEdit::contextMenuEvent(event); // returns once the menu has closed
+    // The pointer may have left the field while the menu held it, unannounced.
+    setPointerInside(rect().contains(mapFromGlobal(QCursor::pos())));
+    emit mouseFinished();
 }
 
 void AnswerEdit::enterEvent(QEnterEvent* event) {
     QLineEdit::enterEvent(event);
-    emit pointerEntered();
+    setPointerInside(true);
 }
 
 void AnswerEdit::leaveEvent(QEvent* event) {
     QLineEdit::leaveEvent(event);
-    emit pointerLeft();
+    setPointerInside(false);
+}
+
+void AnswerEdit::setPointerInside(bool inside) {
+    if (inside == pointerInside_)
+        return;
+    pointerInside_ = inside;
+    if (inside)
+        emit pointerEntered();
+    else
+        emit pointerLeft();
 }

@@ -4,29 +4,50 @@
 #include "ControlSurface.h"
 
 #include <QLineEdit>
+#include <optional>
 
 // A read-only answer field that raises a click, pointer-entered and pointer-left, and whose text
 // colour (normal or dimmed) reads back exactly as it was written.
+//
+// While its text is held, written texts wait and only the last one reaches the field when it is
+// released: a handler that writes an answer and then hides it again shows nothing in between, to
+// the learner or to assistive technology.
 class AnswerEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit AnswerEdit(QWidget* parent = nullptr);
 
-    tavolen::TextColour textColour() const;
+    // The text the field shows, or will show once released.
+    QString answerText() const;
+    void setAnswerText(const QString& text);
+    void holdText();
+    void releaseText();
+
+    tavolen::TextColour textColour() const { return colour_; }
     void setTextColour(tavolen::TextColour colour);
 
 signals:
     void clicked();
     void pointerEntered();
     void pointerLeft();
+    // After any button is let go over the field, and after its context menu has closed.
+    void mouseFinished();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    void showText(const QString& text);
+    void setPointerInside(bool inside);
+
     ClickTracker click_;
+    tavolen::TextColour colour_ = tavolen::TextColour::Normal;
+    int holds_ = 0;
+    std::optional<QString> heldText_;
+    bool pointerInside_ = false;
 };

@@ -1,6 +1,7 @@
 #include "NamedColours.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -55,7 +56,20 @@ void applyNamedColours(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-void applyNamedColoursToChildren(QWidget* form) {
-    for (QWidget* widget : form->findChildren<QWidget*>())
+NamedColours::NamedColours(QWidget* form) : QObject(form), form_(form) {
+    apply();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool NamedColours::eventFilter(QObject* watched, QEvent* event) {
+    // By the time the application hears of it, its palette is already the new scheme's.
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+        apply();
+    return QObject::eventFilter(watched, event);
+}
+
+void NamedColours::apply() {
+    for (QWidget* widget : form_->findChildren<QWidget*>())
         applyNamedColours(widget);
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 using tavolen::AnswerField;
 
@@ -37,7 +38,7 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
     applyFormFonts(this);
-    applyNamedColoursToChildren(this);
+    new NamedColours(this);
     for (QLabel* label : findChildren<QLabel*>())
         fitToText(label);
 
@@ -50,52 +51,68 @@ TForm1::TForm1(QWidget* parent)
         control->installEventFilter(this);
 
     bindEvents();
-    FormCreate();
+    run(&TForm1::FormCreate);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::bindEvents() {
-    connect(ui->Listbox, &VerbListBox::clicked, this, &TForm1::ListboxClick);
+    bind(ui->Listbox, &VerbListBox::clicked, &TForm1::ListboxClick);
 
-    connect(ui->EdtMeaning, &AnswerEdit::clicked, this, &TForm1::EdtMeaningClick);
-    connect(ui->EdtMeaning, &AnswerEdit::pointerEntered, this, &TForm1::EdtMeaningMouseEnter);
-    connect(ui->EdtMeaning, &AnswerEdit::pointerLeft, this, &TForm1::EdtMeaningMouseLeave);
-    connect(ui->EdtPresent, &AnswerEdit::clicked, this, &TForm1::EdtPresentClick);
-    connect(ui->EdtPresent, &AnswerEdit::pointerEntered, this, &TForm1::EdtPresentMouseEnter);
-    connect(ui->EdtPresent, &AnswerEdit::pointerLeft, this, &TForm1::EdtPresentMouseLeave);
-    connect(ui->EdtPast, &AnswerEdit::clicked, this, &TForm1::EdtPastClick);
-    connect(ui->EdtPast, &AnswerEdit::pointerEntered, this, &TForm1::EdtPastMouseEnter);
-    connect(ui->EdtPast, &AnswerEdit::pointerLeft, this, &TForm1::EdtPastMouseLeave);
-    connect(ui->EdtParticiple, &AnswerEdit::clicked, this, &TForm1::EdtParticipleClick);
-    connect(ui->EdtParticiple, &AnswerEdit::pointerEntered, this, &TForm1::EdtParticipleMouseEnter);
-    connect(ui->EdtParticiple, &AnswerEdit::pointerLeft, this, &TForm1::EdtParticipleMouseLeave);
-
-    connect(ui->ChkEnglish, &QCheckBox::clicked, this, &TForm1::ChkEnglishClick);
-    connect(ui->ChkEnglish, &ShowAlwaysBox::pointerMoved, this, &TForm1::ChkEnglishMouseMove);
-    connect(ui->ChkPresent, &QCheckBox::clicked, this, &TForm1::ChkPresentClick);
-    connect(ui->ChkPresent, &ShowAlwaysBox::pointerMoved, this, &TForm1::ChkPresentMouseMove);
-    connect(ui->ChkPast, &QCheckBox::clicked, this, &TForm1::ChkPastClick);
-    connect(ui->ChkPast, &ShowAlwaysBox::pointerMoved, this, &TForm1::ChkPastMouseMove);
-    connect(ui->ChkParticiple, &QCheckBox::clicked, this, &TForm1::ChkParticipleClick);
-    connect(ui->ChkParticiple, &ShowAlwaysBox::pointerMoved, this, &TForm1::ChkParticipleMouseMove);
+    using FieldHandlers = std::array<void (TForm1::*)(), 4>;
+    const FieldHandlers fieldClicks{&TForm1::EdtMeaningClick, &TForm1::EdtPresentClick,
+                                    &TForm1::EdtPastClick, &TForm1::EdtParticipleClick};
+    const FieldHandlers fieldEnters{&TForm1::EdtMeaningMouseEnter, &TForm1::EdtPresentMouseEnter,
+                                    &TForm1::EdtPastMouseEnter, &TForm1::EdtParticipleMouseEnter};
+    const FieldHandlers fieldLeaves{&TForm1::EdtMeaningMouseLeave, &TForm1::EdtPresentMouseLeave,
+                                    &TForm1::EdtPastMouseLeave, &TForm1::EdtParticipleMouseLeave};
+    const FieldHandlers boxClicks{&TForm1::ChkEnglishClick, &TForm1::ChkPresentClick,
+                                  &TForm1::ChkPastClick, &TForm1::ChkParticipleClick};
+    const FieldHandlers boxMoves{&TForm1::ChkEnglishMouseMove, &TForm1::ChkPresentMouseMove,
+                                 &TForm1::ChkPastMouseMove, &TForm1::ChkParticipleMouseMove};
+    for (std::size_t field = 0; field < edits_.size(); ++field) {
+        bind(edits_[field], &AnswerEdit::clicked, fieldClicks[field]);
+        bind(edits_[field], &AnswerEdit::pointerEntered, fieldEnters[field]);
+        bind(edits_[field], &AnswerEdit::pointerLeft, fieldLeaves[field]);
+        // Whatever the mouse did in a field, the arrow keys go on browsing the list.
+        connect(edits_[field], &AnswerEdit::mouseFinished, this, &TForm1::focusList);
+        bind(boxes_[field], &QCheckBox::clicked, boxClicks[field]);
+        bind(boxes_[field], &ShowAlwaysBox::pointerMoved, boxMoves[field]);
+    }
 
     // A mode button raises its event only when it becomes checked, not when clicked while on.
     connect(ui->RadShow, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadShowClick();
+            run(&TForm1::RadShowClick);
     });
     connect(ui->RadHide, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadHideClick();
+            run(&TForm1::RadHideClick);
     });
 
-    connect(ui->Image1, &FlagPicture::clicked, this, &TForm1::Image1Click);
-    connect(ui->Image1, &FlagPicture::pointerMoved, this, &TForm1::Image1MouseMove);
-    connect(ui->Image1, &FlagPicture::pointerLeft, this, &TForm1::Image1MouseLeave);
-    connect(ui->Image1, &FlagPicture::pointerEntered, this, &TForm1::Image1MouseEnter);
+    bind(ui->Image1, &FlagPicture::clicked, &TForm1::Image1Click);
+    bind(ui->Image1, &FlagPicture::pointerMoved, &TForm1::Image1MouseMove);
+    bind(ui->Image1, &FlagPicture::pointerLeft, &TForm1::Image1MouseLeave);
+    bind(ui->Image1, &FlagPicture::pointerEntered, &TForm1::Image1MouseEnter);
 
-    connect(ui->BtnClose, &QPushButton::clicked, this, &TForm1::BtnCloseClick);
+    bind(ui->BtnClose, &QPushButton::clicked, &TForm1::BtnCloseClick);
+}
+
+template <typename Control, typename Signal>
+void TForm1::bind(Control* control, Signal signal, Handler handler) {
+    connect(control, signal, this, [this, handler] { run(handler); });
+}
+
+void TForm1::run(Handler handler) {
+    // The answer fields show, and tell assistive technology, only the texts the handler leaves
+    // them with: a row change in the Hide mode writes each answer before it hides it again.
+    for (AnswerEdit* field : edits_)
+        field->holdText();
+    const auto release = qScopeGuard([this] {
+        for (AnswerEdit* field : edits_)
+            field->releaseText();
+    });
+    (this->*handler)();
 }
 
 // The control surface.
@@ -117,16 +134,11 @@ void TForm1::focusList() {
 }
 
 QString TForm1::fieldText(AnswerField field) const {
-    return edit(field)->text();
+    return edit(field)->answerText();
 }
 
 void TForm1::setFieldText(AnswerField field, const QString& text) {
-    // Writing the text already shown changes nothing. A text too long for the field shows from
-    // its start, where QLineEdit would scroll to its end.
-    if (edit(field)->text() != text) {
-        edit(field)->setText(text);
-        edit(field)->home(false);
-    }
+    edit(field)->setAnswerText(text);
 }
 
 tavolen::TextColour TForm1::fieldColour(AnswerField field) const {
@@ -165,11 +177,10 @@ void TForm1::setWindowPointer(tavolen::PointerShape shape) {
 }
 
 void TForm1::setCaption(QLabel* label, const QString& caption) {
+    // The label's text is its accessible name, so a screen reader hears each new caption; its
+    // description says what the label tells ("Verb counter").
     label->setText(caption);
     fitToText(label);
-    // The label's accessible name says what it is ("Verb counter"); a screen reader reads what it
-    // says from its description.
-    label->setAccessibleDescription(caption);
 }
 
 // The window's own events.
@@ -184,7 +195,7 @@ bool TForm1::event(QEvent* event) {
             placeOnDesktop();
         placement_ = Placement::Done;
         activated_ = true;
-        FormActivate();
+        run(&TForm1::FormActivate);
     }
     return handled;
 }
@@ -200,12 +211,6 @@ void TForm1::placeOnDesktop() {
     // On X11 the frame is not known before the window is first mapped.
     placement_ = outer == size() ? Placement::AwaitingFrame : Placement::Done;
     move(centredOnDesktop(desktopRect(), outer));
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        applyNamedColoursToChildren(this);
 }
 
 bool TForm1::focusNextPrevChild(bool next) {

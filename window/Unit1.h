@@ -83,12 +83,17 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Handler = void (TForm1::*)();
+
     void bindEvents();
+    // Binds a control's event to a handler, which then runs as one change of the display.
+    template <typename Control, typename Signal>
+    void bind(Control* control, Signal signal, Handler handler);
+    void run(Handler handler);
     void setCaption(QLabel* label, const QString& caption);
     // Moves the focus to the next or previous control of the tab order that takes it, wrapping;
     // with `tabStopsOnly`, only to those the Tab key stops at.

@@ -3,6 +3,7 @@
 #include "GermanOrder.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 VerbListBox::VerbListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -32,6 +33,7 @@ int VerbListBox::itemIndex() const {
 }
 
 void VerbListBox::setItemIndex(int position) {
+    const QScopedValueRollback fromCode(selectingFromCode_, true);
     setCurrentRow(position);
     scrollToItem(item(position));
 }
@@ -55,28 +57,29 @@ QItemSelectionModel::SelectionFlags VerbListBox::selectionCommand(const QModelIn
 void VerbListBox::keyPressEvent(QKeyEvent* event) {
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (event->key() == Qt::Key_Backspace) {
+    if (event->key() == Qt::Key_Backspace)
         typeAhead(u'\b');
-    } else if (typed) {
+    else if (typed)
         typeAhead(event->text().front());
-    } else {
-        raiseClickIfMoved([&] { QListWidget::keyPressEvent(event); });
-    }
+    else
+        QListWidget::keyPressEvent(event);
 }
 
-void VerbListBox::mousePressEvent(QMouseEvent* event) {
-    raiseClickIfMoved([&] { QListWidget::mousePressEvent(event); });
-}
-
-void VerbListBox::mouseMoveEvent(QMouseEvent* event) {
-    raiseClickIfMoved([&] { QListWidget::mouseMoveEvent(event); });
-}
-
-template <typename Base> void VerbListBox::raiseClickIfMoved(Base&& base) {
-    const int before = itemIndex();
-    base();
-    if (itemIndex() != before)
-        emit clicked();
+void VerbListBox::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QListWidget::selectionChanged(selected, deselected);
+    if (selectingFromCode_)
+        return;
+    // Assistive technology selects an entry by clearing the selection first: the change is told
+    // once an entry is selected.
+    const int position = itemIndex();
+    if (position < 0)
+        return;
+    // The keys go on from the entry selected, however it was selected.
+    if (currentRow() != position)
+        selectionModel()->setCurrentIndex(model()->index(position, 0),
+                                          QItemSelectionModel::NoUpdate);
+    emit clicked();
 }
 
 void VerbListBox::typeAhead(QChar character) {

@@ -6,9 +6,10 @@
 #include <QListWidget>
 
 // The verb list. It keeps its entries in German dictionary order, as they are added, and raises
-// `clicked` after every change of selection that the learner makes by mouse or by the keys that
-// move it, and after every selection its type-ahead makes, even of the entry already selected.
-// Selecting from code raises nothing.
+// `clicked` after every change of selection that the learner makes, by mouse, by the keys that
+// move it or through assistive technology, and after every selection its type-ahead makes, even
+// of the entry already selected. Selecting from code raises nothing. Once an entry is selected,
+// the list never loses its selection.
 class VerbListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
@@ -33,15 +34,15 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void typeAhead(QChar character);
     int firstEntryStartingWith(const QString& search) const;
-    template <typename Base> void raiseClickIfMoved(Base&& base);
 
     TypeAhead typeAhead_;
     QElapsedTimer clock_;
     int itemHeight_ = 21;
+    bool selectingFromCode_ = false;
 };

@@ -585,8 +585,7 @@ private slots:
                                   {"RadShow", "Show items"},
                                   {"RadHide", "Hide items"},
                                   {"BtnClose", "Close"},
-                                  {"Image1", "Random verb"},
-                                  {"LblCounter", "Verb counter"}};
+                                  {"Image1", "Random verb"}};
         for (const auto& [control, spoken] : names)
             QTest::newRow(control) << QString(control) << QString(spoken);
     }
@@ -603,10 +602,14 @@ private slots:
 
     void screenReaderReadsTheCounterAndNeverAHiddenAnswer() {
         Window w;
+        // The counter's name is what it reads, so each new reading is announced as it comes.
         QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(w.get("LblCounter"));
-        QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("1 / 192"));
+        QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("Verb counter"));
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("1 / 192"));
         QTest::keyClick(w.list(), Qt::Key_End);
-        QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("192 / 192"));
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("192 / 192"));
+        QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(w.get("LblDeveloper"));
+        QCOMPARE(credit->text(QAccessible::Name), QStringLiteral("Ver 1.0  Tavolen, 2026"));
 
         w.click(w.get("RadHide"));
         QAccessibleInterface* past = QAccessible::queryAccessibleInterface(w.edit("EdtPast"));
