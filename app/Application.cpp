@@ -1,10 +1,13 @@
 #include "Application.h"
 
+#include "PlatformStartReport.h"
+
 #include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    PlatformStartReport::platformStarted();
     setApplicationName(QStringLiteral("Tavolen"));
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     // Lets the taskbar group the window with its launcher and show the launcher's icon.

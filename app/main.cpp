@@ -1,10 +1,12 @@
 #include "Application.h"
+#include "PlatformStartReport.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     // Scale by the screen's exact factor (125 %, 150 %), not one rounded to a whole number.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    PlatformStartReport::install(); // no display: one line and exit code 1, not an abort
     Application application(argc, argv);
     TForm1 Form1; // created hidden, its controls filled
     Form1.show(); // placed, shown and activated
