@@ -1,15 +1,29 @@
 #include "FormFonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QWidget>
 
 namespace {
 
-// Where Debian's fonts-wine keeps its Tahoma, a free font of Tahoma's metrics. It lies outside
-// fontconfig's folders, so the program registers it itself when no Tahoma is installed. Only the
-// regular face: the bold one draws hairline strokes under FreeType, and Qt emboldens the regular
-// face well.
-constexpr auto kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
+// Wine's free Tahoma, regular and bold (LGPL; resources/fonts/COPYING). They are stored in the
+// program uncompressed, so that Qt reads them where they lie instead of from a copy.
+constexpr const char* kBundledTahoma[] = {":/tavolen/fonts/tahoma.ttf",
+                                          ":/tavolen/fonts/tahomabd.ttf"};
+
+bool systemHasTahoma() {
+    // The installed families only: fontconfig may answer a request for Tahoma with another
+    // family, which QFontDatabase::hasFamily would take for Tahoma.
+    return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+}
+
+bool addBundledTahoma() {
+    bool added = true;
+    for (const char* face : kBundledTahoma)
+        added &= QFontDatabase::addApplicationFontFromData(
+                     QResource(QString::fromLatin1(face)).uncompressedData()) >= 0;
+    return added;
+}
 
 void applyPixelSize(QWidget* widget) {
     const QVariant pixelSize = widget->property("fontPixelSize");
@@ -24,9 +38,7 @@ void applyPixelSize(QWidget* widget) {
 
 void provideTahoma() {
     // Once per run: a static's initializer runs only the first time.
-    [[maybe_unused]] static const bool provided =
-        QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ||
-        QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaFile)) >= 0;
+    [[maybe_unused]] static const bool provided = systemHasTahoma() || addBundledTahoma();
 }
 
 void applyFormFonts(QWidget* form) {

@@ -17,7 +17,8 @@ source "$(dirname "$0")/../system/checks.sh"
 
 depends=$(dpkg-deb --field "$package" Depends)
 check "depends on Qt's widgets" grep -q "libqt6widgets6" <<<"$depends"
-check "depends on the Tahoma font" grep -q "fonts-wine" <<<"$depends"
+# The program carries its Tahoma; the package holds the fonts' licence notice.
+check "needs no Tahoma of the system's" bash -c '! grep -q "fonts-wine" <<<"$1"' - "$depends"
 # Where the real root stands in for the package's dependencies, they must all be there.
 installed_dependencies() {
     local name
@@ -31,7 +32,7 @@ check "installs cleanly" dpkg --root="$work/root" --force-depends --force-not-ro
 check "is listed as installed" grep -q "^Status: install ok installed" "$work/root/var/lib/dpkg/status"
 for path in usr/bin/tavolen usr/share/applications/org.tavolen.Tavolen.desktop \
     usr/share/metainfo/org.tavolen.Tavolen.metainfo.xml \
-    usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png; do
+    usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png usr/share/doc/tavolen/fonts/COPYING; do
     check "holds /$path" test -e "$work/root/$path"
 done
 

@@ -18,6 +18,8 @@ check "desktop entry starts the installed program" \
 check "metainfo is valid" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 check "metainfo names the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml"
+check "the fonts' licence notice" grep -q "GNU LESSER GENERAL PUBLIC LICENSE" \
+    "$prefix/share/doc/tavolen/fonts/COPYING"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     check "icon ${size}x${size}" test "$(identify -format '%wx%h %[channels]' "$icon" 2>/dev/null)" = "${size}x${size} srgba"

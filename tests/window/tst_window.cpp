@@ -498,6 +498,28 @@ private slots:
         QVERIFY(note->height() < 3 * note->fontMetrics().height());
     }
 
+    void pastTenseTitleTakesOneLine() {
+        Window w;
+        auto* title = w.get<QLabel>("LblPast");
+        QVERIFY(title->wordWrap());
+        QCOMPARE(title->width(), 90);
+        QVERIFY(title->height() < 2 * title->fontMetrics().height());
+    }
+
+    void everyInfinitiveFitsTheList() {
+        Window w;
+        VerbListBox* list = w.list();
+        // The item delegate keeps a margin of the focus frame's width and one pixel either side.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            const int textArea = list->visualItemRect(item).width() - 2 * margin;
+            QVERIFY2(list->fontMetrics().horizontalAdvance(item->text()) <= textArea,
+                     qPrintable(item->text()));
+        }
+    }
+
     void counterGrowsToTheRight() {
         Window w;
         auto* counter = w.get<QLabel>("LblCounter");

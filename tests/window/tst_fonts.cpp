@@ -1,0 +1,100 @@
+#include "WindowFixture.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QRawFont>
+#include <QResource>
+
+// The window's fonts: Tahoma, with a bold face of its own. CTest runs this suite as it is, with
+// Wine's fonts hidden, with a fontconfig that passes another family off as Tahoma, and with
+// Wine's Tahoma installed as a system font.
+class FontsTest : public QObject {
+    Q_OBJECT
+
+    bool systemHasTahoma_ = false;
+
+    // The width of the strokes that cross the middle row of a letter, in device pixels: the
+    // row's ink summed, so that a pixel half covered counts a half.
+    static double strokeWidth(const QFont& font, qreal pixelRatio, QChar letter) {
+        const QSize size(40, 40);
+        QImage image(size * pixelRatio, QImage::Format_Grayscale8);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, QString(letter));
+        painter.end();
+        const uchar* row = image.constScanLine(image.height() / 2);
+        double ink = 0;
+        for (int x = 0; x < image.width(); ++x)
+            ink += (255 - row[x]) / 255.0;
+        return ink;
+    }
+
+private slots:
+    void initTestCase() {
+        // Asked before any window registers the program's own faces.
+        systemHasTahoma_ = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    }
+
+    void titlesAndTextsAreTahoma_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("face");
+        // The notes are left out: their italic is drawn from the regular face, unless a system
+        // Tahoma has an italic one.
+        const char* rows[][2] = {{"Listbox", "Regular"},
+                                 {"LblPresent", "Bold"},
+                                 {"EdtPast", "Regular"},
+                                 {"BtnClose", "Regular"}};
+        for (const auto& [name, face] : rows)
+            QTest::newRow(name) << QString(name) << QString(face);
+    }
+
+    void titlesAndTextsAreTahoma() {
+        QFETCH(QString, name);
+        QFETCH(QString, face);
+        Window w;
+        const QFontInfo info(w.get(name.toLatin1().constData())->font());
+        QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+        // A bold face drawn as such, not the regular one emboldened on the fly.
+        QCOMPARE(info.styleName(), face);
+    }
+
+    void theSystemsTahomaComesFirst() {
+        Window w;
+        const QFont title = w.get("LblPast")->font();
+        const QRawFont used = QRawFont::fromFont(title);
+        const QRawFont carried(
+            QResource(QStringLiteral(":/tavolen/fonts/tahomabd.ttf")).uncompressedData(),
+            title.pixelSize());
+        QVERIFY(used.isValid() && carried.isValid());
+        QCOMPARE(used.fontTable("glyf") == carried.fontTable("glyf"), !systemHasTahoma_);
+    }
+
+    void boldStrokesAreHeavierAtEveryDensity_data() {
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::addColumn<QChar>("letter");
+        for (qreal pixelRatio : {1.0, 1.5, 2.0, 3.0})
+            for (QChar letter : {QChar('l'), QChar('I')})
+                QTest::addRow("%s at %g", qPrintable(QString(letter)), pixelRatio)
+                    << pixelRatio << letter;
+    }
+
+    void boldStrokesAreHeavierAtEveryDensity() {
+        QFETCH(qreal, pixelRatio);
+        QFETCH(QChar, letter);
+        Window w;
+        const QFont title = w.get("LblPast")->font();
+        const QFont text = w.get("EdtPast")->font();
+        QCOMPARE(title.pixelSize(), text.pixelSize());
+        const double bold = strokeWidth(title, pixelRatio, letter);
+        const double regular = strokeWidth(text, pixelRatio, letter);
+        // Tahoma Bold's stems are about half as wide again as the regular ones.
+        QVERIFY2(bold >= 1.35 * regular,
+                 qPrintable(QStringLiteral("bold %1, regular %2 pixels").arg(bold).arg(regular)));
+    }
+};
+
+QTEST_MAIN(FontsTest)
+#include "tst_fonts.moc"
