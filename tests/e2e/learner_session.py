@@ -10,7 +10,7 @@ import unittest
 import pyatspi
 
 import session
-from session import ProgramTestCase, wait_for, TIMEOUT
+from session import ProgramTestCase, TIMEOUT, wait_for, xdotool
 
 
 class Learner(ProgramTestCase):
@@ -52,6 +52,28 @@ class Learner(ProgramTestCase):
         self.keys("Up")  # the focus is on the list again, so the arrows browse on
         wait_for("row 126, hidden again", lambda: self.shows(
             "schreiten", "126 / 192", ["click ...", "click ...", "schritt", "click ..."]))
+
+    def test_5a_a_peek_ends_when_the_pointer_has_gone_past_the_context_menu(self):
+        self.point_at("Present Tense")
+        wait_for("a peek", lambda: self.text("Present Tense") == "schreitet")
+        windows = len(self.visible_windows())
+        xdotool("click", "3")
+        wait_for("the context menu", lambda: len(self.visible_windows()) > windows)
+        xdotool("mousemove_relative", "30", "60")  # onto the menu, off the field
+        self.keys("Escape")
+        wait_for("the menu closed", lambda: len(self.visible_windows()) == windows)
+        self.point_away()
+        wait_for("hidden again", lambda: self.text("Present Tense") == "click ...")
+
+    def test_5b_the_arrows_browse_after_a_double_click_on_an_answer(self):
+        self.point_at("English")
+        xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        self.point_away()
+        self.keys("Down")
+        wait_for("row 127", lambda: self.shows(
+            "schweigen", "127 / 192", ["click ...", "click ...", "schwieg", "click ..."]))
+        self.keys("Up")
+        wait_for("row 126", lambda: self.counter() == "126 / 192")
 
     def test_6_draws_a_random_verb(self):
         self.click("Random verb")

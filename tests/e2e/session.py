@@ -163,6 +163,12 @@ class ProgramTestCase(unittest.TestCase):
 
     # What the learner does.
 
+    def visible_windows(self):
+        """The program's windows on the screen, its menus included."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
+                               capture_output=True, text=True).stdout
+        return found.split()
+
     def point_at(self, name):
         extents = self.controls[name].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         xdotool("mousemove", extents.x + extents.width // 2, extents.y + extents.height // 2)
