@@ -3,10 +3,15 @@
 #include "AnswerAccessible.h"
 #include "NamedColours.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QMenu>
 
 AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
     provideAnswerAccessible();
+    // Every movement tells where the pointer is, also when a closed menu left the platform's
+    // idea of what lies under it out of date.
+    setMouseTracking(true);
 }
 
 QString AnswerEdit::answerText() const {
@@ -54,6 +59,11 @@ void AnswerEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+void AnswerEdit::mouseMoveEvent(QMouseEvent* event) {
+    setPointerInside(rect().contains(event->position().toPoint()));
+    QLineEdit::mouseMoveEvent(event);
+}
+
 void AnswerEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (click_.release(*event, rect()))
@@ -62,10 +72,19 @@ void AnswerEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void AnswerEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QLineEdit::contextMenuEvent(event); // returns once the menu has closed
-    // The pointer may have left the field while the menu held it, unannounced.
-    setPointerInside(rect().contains(mapFromGlobal(QCursor::pos())));
-    emit mouseFinished();
+    // QLineEdit's own menu, with a word once it has closed and the platform has given the focus
+    // back: the pointer may have left the field while the menu held it, and no one tells the
+    // field so.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(
+        menu, &QMenu::aboutToHide, this,
+        [this] {
+            setPointerInside(rect().contains(mapFromGlobal(QCursor::pos())));
+            emit mouseFinished();
+        },
+        Qt::QueuedConnection);
+    menu->popup(event->globalPos());
 }
 
 void AnswerEdit::enterEvent(QEnterEvent* event) {

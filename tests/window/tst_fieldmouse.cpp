@@ -37,8 +37,8 @@ private slots:
         }
         // The window's own focus: offscreen, a closed menu does not give the window back its
         // activation, which a desktop does.
+        QTRY_COMPARE(w.form->focusWidget(), w.list());
         QWidget* focus = w.form->focusWidget();
-        QCOMPARE(focus, w.list());
         QTest::keyClick(focus, Qt::Key_Down);
         QTest::keyClick(focus, Qt::Key_Down);
         QCOMPARE(w.counter(), QStringLiteral("3 / 192"));
@@ -67,7 +67,8 @@ private slots:
         });
         openContextMenu(participle);
 
-        QCOMPARE(participle->text(), QStringLiteral("click ..."));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(participle->text(), QStringLiteral("click ..."));
         QCOMPARE(participle->textColour(), tavolen::TextColour::Dimmed);
         // Coming back peeks again, as ever.
         w.pointAt(participle);
@@ -75,7 +76,7 @@ private slots:
     }
 
 private:
-    // The context menu runs its own loop until closed; `close` runs inside it.
+    // Runs `close` once the context menu is up.
     template <typename Close> static void closeMenuSoon(Close close) {
         QTimer::singleShot(0, qApp, [close] {
             QTRY_VERIFY(QApplication::activePopupWidget());
