@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "FixedSizeKeeper.h"
 #include "FormFonts.h"
 #include "NamedColours.h"
 #include "Placement.h"
@@ -35,7 +36,7 @@ TForm1::TForm1(QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random_) {
     provideTahoma();
     ui->setupUi(this);
-    setFixedSize(size());
+    new FixedSizeKeeper(*this);
     applyFormFonts(this);
     applyNamedColoursToChildren(this);
     for (QLabel* label : findChildren<QLabel*>())
