@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
+#include "DesktopPlacement.h"
 #include "FixedSizeKeeper.h"
 #include "FormFonts.h"
 #include "NamedColours.h"
-#include "Placement.h"
 #include "ui_TForm1.h"
 
 #include <QCoreApplication>
@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget* parent)
     provideTahoma();
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
+    new DesktopPlacement(*this);
     applyFormFonts(this);
     applyNamedColoursToChildren(this);
     for (QLabel* label : findChildren<QLabel*>())
@@ -180,27 +181,10 @@ bool TForm1::event(QEvent* event) {
     // Only the first activation counts: coming back from another window or from the taskbar
     // changes nothing.
     if (event->type() == QEvent::WindowActivate && !activated_) {
-        // The window manager has framed the window by the time it first activates it.
-        if (placement_ == Placement::AwaitingFrame && frameGeometry().size() != size())
-            placeOnDesktop();
-        placement_ = Placement::Done;
         activated_ = true;
         FormActivate();
     }
     return handled;
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    if (placement_ == Placement::NotYet)
-        placeOnDesktop();
-    QWidget::showEvent(event);
-}
-
-void TForm1::placeOnDesktop() {
-    const QSize outer = frameGeometry().size();
-    // On X11 the frame is not known before the window is first mapped.
-    placement_ = outer == size() ? Placement::AwaitingFrame : Placement::Done;
-    move(centredOnDesktop(desktopRect(), outer));
 }
 
 void TForm1::changeEvent(QEvent* event) {

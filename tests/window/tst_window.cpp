@@ -636,6 +636,40 @@ private slots:
         QCOMPARE(centredOnDesktop(desktop, window), topLeft);
     }
 
+    void centringInNativePixels_data() {
+        QTest::addColumn<std::vector<ScreenArea>>("screens");
+        QTest::addColumn<QPoint>("client");
+        // Two 1280 x 800 monitors side by side, as Qt gives them: each top-left in native
+        // pixels, each size in device-independent pixels. The window is 562 x 484 with a frame of
+        // 1 pixel and a title bar of 20 native pixels; its outer rectangle centres on 2560 x 800.
+        auto two = [](qreal left, qreal right) {
+            return std::vector<ScreenArea>{
+                {QRect(QPoint(0, 0), (QSizeF(1280, 800) / left).toSize()), left},
+                {QRect(QPoint(1280, 0), (QSizeF(1280, 800) / right).toSize()), right}};
+        };
+        QTest::newRow("one screen")
+            << std::vector<ScreenArea>{{QRect(0, 0, 1280, 800), 1}} << QPoint(359, 168);
+        // Outer 564 x 505: left 1280 - 282, top 400 - 252.
+        QTest::newRow("two at 100 %") << two(1, 1) << QPoint(999, 168);
+        // Outer 845 x 747 from 858, 27: the client's 859, 47 in device-independent pixels.
+        QTest::newRow("two at 150 %") << two(1.5, 1.5) << QPoint(573, 31);
+        // Outer 1126 x 989 from 717, and from the desktop's top, as it is taller than the desktop.
+        QTest::newRow("two at 200 %") << two(2, 2) << QPoint(359, 10);
+        // Centred at 100 %, the window's centre lies on the left monitor, which is at 100 %.
+        QTest::newRow("100 % beside 200 %") << two(1, 2) << QPoint(999, 168);
+        // At 100 % its centre would lie on the left monitor, at 200 %; at 200 % it does.
+        QTest::newRow("200 % beside 100 %") << two(2, 1) << QPoint(359, 10);
+        QTest::newRow("a monitor left of the first")
+            << std::vector<ScreenArea>{{QRect(-1280, 0, 1280, 800), 1}, {QRect(0, 0, 1280, 800), 1}}
+            << QPoint(-281, 168);
+    }
+
+    void centringInNativePixels() {
+        QFETCH(std::vector<ScreenArea>, screens);
+        QFETCH(QPoint, client);
+        QCOMPARE(centredClientPosition(screens, QSize(562, 484), QMargins(1, 20, 1, 1)), client);
+    }
+
     void scalesWithTheScreen() {
         // Run under QT_SCALE_FACTOR too: lengths stay in 96 ppi units, device pixels follow.
         Window w;
