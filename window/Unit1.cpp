@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "DesktopPlacement.h"
+#include "FirstActivation.h"
 #include "FixedSizeKeeper.h"
 #include "FormFonts.h"
 #include "NamedColours.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
     new DesktopPlacement(*this);
+    new FirstActivation(*this, [this] { FormActivate(); });
     applyFormFonts(this);
     applyNamedColoursToChildren(this);
     for (QLabel* label : findChildren<QLabel*>())
@@ -175,17 +177,6 @@ void TForm1::setCaption(QLabel* label, const QString& caption) {
 }
 
 // The window's own events.
-
-bool TForm1::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    // Only the first activation counts: coming back from another window or from the taskbar
-    // changes nothing.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        FormActivate();
-    }
-    return handled;
-}
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

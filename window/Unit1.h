@@ -81,7 +81,6 @@ public slots:
     void EdtParticipleMouseLeave();
 
 protected:
-    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,5 +100,4 @@ private:
     std::array<ShowAlwaysBox*, 4> boxes_{};
     tavolen::ClockSeededRandom random_;
     tavolen::Study study_;
-    bool activated_ = false;
 };

@@ -33,12 +33,16 @@ start_display() {
     rm -f "$named"
 }
 
-# start_desktop: a window manager and a session bus of its own, as a desktop session has, so that
-# nothing starts one on demand.
+# start_desktop: a window manager and a session bus of its own, as a desktop session has.
 start_desktop() {
     openbox >/dev/null 2>&1 &
     started_pids+=($!)
     wait_until 10 window_manager_ready
+    start_session_bus
+}
+
+# start_session_bus: a session bus of its own, so that nothing starts one on demand.
+start_session_bus() {
     local bus
     bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
     export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}

@@ -429,6 +429,41 @@ private slots:
         QVERIFY(w.get<QRadioButton>("RadHide")->isChecked());
     }
 
+    void firstPressBeforeTheActivationActsOnTheActivatedDisplay_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("at");
+        // With no window manager the press activates the window, and the activation arrives
+        // only after the press has been handled.
+        QTest::newRow("a click on beginnen")
+            << QStringLiteral("qt_scrollarea_viewport") << QPoint(40, 70);
+        QTest::newRow("a click on the flag") << QStringLiteral("Image1") << QPoint(20, 20);
+    }
+
+    void firstPressBeforeTheActivationActsOnTheActivatedDisplay() {
+        QFETCH(QString, control);
+        QFETCH(QPoint, at);
+        // Shown, but not by the platform, which would activate it at once.
+        TForm1 form;
+        form.setAttribute(Qt::WA_DontShowOnScreen);
+        form.show();
+        auto* counter = form.findChild<QLabel*>(QStringLiteral("LblCounter"));
+        QCOMPARE(counter->text(), QStringLiteral("LblCounter"));
+
+        QTest::mouseClick(form.findChild<QWidget*>(control), Qt::LeftButton, {}, at);
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activation);
+
+        // The list, the counter and the fields show one row, not row 1.
+        const int row = form.study().CurrentItem();
+        QVERIFY(row != 1);
+        QCOMPARE(form.findChild<VerbListBox*>(QStringLiteral("Listbox"))->itemIndex(), row - 1);
+        QCOMPARE(counter->text(), QStringLiteral("%1 / 192").arg(row));
+        QCOMPARE(form.findChild<AnswerEdit*>(QStringLiteral("EdtPast"))->text(),
+                 form.study().verbs().ArrVerbs(row, 4));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LblDeveloper"))->text(),
+                 QStringLiteral("Ver 1.0  ") + TForm1::CreditText);
+    }
+
     void controlsStandWhereTheFormPutsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
