@@ -5,10 +5,11 @@
 
 class QWidget;
 
-// Keeps a window of fixed size at that size in device-independent pixels when it comes to lie on
-// a screen of another density. Qt's X11 platform keeps the native size when the window moves to
-// another screen, so that the window would shrink or grow in device-independent pixels and its
-// controls, drawn at the new density, would be cut off or leave an empty margin.
+// Keeps a window at its fixed size in device-independent pixels. When it comes to lie on a screen
+// of another density, Qt's X11 platform keeps its native size, so that the window would shrink
+// or grow in device-independent pixels and its controls, drawn at the new density, would be cut
+// off or leave an empty margin. And a window that cannot be resized is not maximised or made
+// full-screen either, where a title bar offers it all the same (Qt's own on Wayland does).
 class FixedSizeKeeper : public QObject {
     Q_OBJECT
 

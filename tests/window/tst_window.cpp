@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QSignalSpy>
+#include <QWindow>
 
 using tavolen::TextColour;
 
@@ -36,6 +37,17 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void maximisingLeavesTheWindowAsItIs() {
+        // What a title bar that offers maximising anyway (Qt's own on Wayland) does on a click.
+        Window w;
+        QWindow* window = w.form->windowHandle();
+        window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+        QTest::qWait(200); // for the window system's answer, where there is one
+        QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY(!w.form->isMaximized());
+        QCOMPARE(w.form->size(), QSize(562, 484));
     }
 
     void listSortsInGermanOrderWhateverTheOrderOfAdding() {
