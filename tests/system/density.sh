@@ -5,21 +5,15 @@
 # Usage: density.sh PROGRAM WORK_DIR
 set -euo pipefail
 program=$1
-work=$2
-mkdir -p "$work"
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/pictures.sh" "$2"
 start_two_monitor_session
 
 client_size() {
     measure_window "$window"
     echo "${client_width}x$client_height"
 }
-
-capture() { import -window "$window" "$work/$1.png"; }
-
-# same_picture A B: the two captures are the same, pixel for pixel.
-same_picture() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>/dev/null; }
 
 # like_picture SCALED PLAIN FACTOR: the capture at FACTOR, brought down to the other's density,
 # differs from the other only in how text is drawn: by less than 10 % (root mean square). A
@@ -48,19 +42,19 @@ moves_with_density() {
     xdotool key Down Down Down
     xdotool windowmove "$window" 100 100
     wait_until 5 test "$(client_size)" = 562x484
-    capture left
+    settled_capture left
 
     xdotool windowmove "$window" 1400 21
     wait_until 5 test "$(client_size)" = "$size" || true
     check "at $factor the client area is $size (was $(client_size))" test "$(client_size)" = "$size"
-    wait_until 5 eval 'capture right; like_picture right left $factor >/dev/null' || true
+    settled_capture right || true
     check "at $factor every control is drawn, scaled ($(like_picture right left "$factor"))" \
         like_picture right left "$factor"
 
     xdotool windowmove "$window" 100 100
     wait_until 5 test "$(client_size)" = 562x484 || true
     check "back at 1 the client area is 562x484 (was $(client_size))" test "$(client_size)" = 562x484
-    wait_until 5 eval 'capture back; same_picture back left' || true
+    settled_capture back || true
     check "back at 1 the window shows what it showed, the third verb down" same_picture back left
 
     kill "$app"

@@ -6,26 +6,11 @@
 # Usage: first-click.sh PROGRAM WORK_DIR
 set -euo pipefail
 program=$1
-work=$2
-mkdir -p "$work"
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/pictures.sh" "$2"
 start_display Xvfb -screen 0 1024x768x24 -nolisten tcp
 start_session_bus
-
-capture() { import -window "$window" "$work/$1.png"; }
-same_picture() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>/dev/null; }
-# recapture NAME: captures the window again as NAME and tells whether it shows what it showed.
-recapture() {
-    mv "$work/$1.png" "$work/$1-previous.png"
-    capture "$1"
-    same_picture "$1" "$1-previous"
-}
-# settled_capture NAME: captures the window as NAME once two captures in a row are the same.
-settled_capture() {
-    capture "$1"
-    wait_until 5 recapture "$1"
-}
 
 # click_first NAME X Y [activate]: starts the program, clicks at X, Y in its window, first
 # activating it with `activate`, and captures the window as NAME once it is active.
