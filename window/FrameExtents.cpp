@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
-#include <cmath>
 
 #ifdef TAVOLEN_X11
+#include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
 
