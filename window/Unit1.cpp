@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
+#include "DesktopPlacement.h"
+#include "FirstActivation.h"
+#include "FixedSizeKeeper.h"
 #include "FormFonts.h"
 #include "NamedColours.h"
-#include "Placement.h"
 #include "ui_TForm1.h"
 
 #include <QCoreApplication>
@@ -36,7 +38,9 @@ TForm1::TForm1(QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random_) {
     provideTahoma();
     ui->setupUi(this);
-    setFixedSize(size());
+    new FixedSizeKeeper(*this);
+    new DesktopPlacement(*this);
+    new FirstActivation(*this, [this] { run(&TForm1::FormActivate); });
     applyFormFonts(this);
     new NamedColours(this);
     for (QLabel* label : findChildren<QLabel*>())
@@ -184,34 +188,6 @@ void TForm1::setCaption(QLabel* label, const QString& caption) {
 }
 
 // The window's own events.
-
-bool TForm1::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    // Only the first activation counts: coming back from another window or from the taskbar
-    // changes nothing.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        // The window manager has framed the window by the time it first activates it.
-        if (placement_ == Placement::AwaitingFrame && frameGeometry().size() != size())
-            placeOnDesktop();
-        placement_ = Placement::Done;
-        activated_ = true;
-        run(&TForm1::FormActivate);
-    }
-    return handled;
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    if (placement_ == Placement::NotYet)
-        placeOnDesktop();
-    QWidget::showEvent(event);
-}
-
-void TForm1::placeOnDesktop() {
-    const QSize outer = frameGeometry().size();
-    // On X11 the frame is not known before the window is first mapped.
-    placement_ = outer == size() ? Placement::AwaitingFrame : Placement::Done;
-    move(centredOnDesktop(desktopRect(), outer));
-}
 
 bool TForm1::focusNextPrevChild(bool next) {
     return moveFocus(next, true);

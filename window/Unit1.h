@@ -81,8 +81,6 @@ public slots:
     void EdtParticipleMouseLeave();
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -98,7 +96,6 @@ private:
     // Moves the focus to the next or previous control of the tab order that takes it, wrapping;
     // with `tabStopsOnly`, only to those the Tab key stops at.
     bool moveFocus(bool forward, bool tabStopsOnly);
-    void placeOnDesktop();
     AnswerEdit* edit(tavolen::AnswerField field) const { return edits_[int(field)]; }
     ShowAlwaysBox* box(tavolen::AnswerField field) const { return boxes_[int(field)]; }
 
@@ -108,9 +105,4 @@ private:
     std::array<ShowAlwaysBox*, 4> boxes_{};
     tavolen::ClockSeededRandom random_;
     tavolen::Study study_;
-    bool activated_ = false;
-    // Placed on the desktop at the first show, and once more at the first activation when only
-    // then the window manager's frame, and with it the window's outer size, has become known.
-    enum class Placement { NotYet, AwaitingFrame, Done };
-    Placement placement_ = Placement::NotYet;
 };

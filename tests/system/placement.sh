@@ -1,29 +1,51 @@
 #!/usr/bin/env bash
 # The window opens with its outer rectangle, frame and title bar included, centred on the desktop,
-# with the halves rounded down. Usage: placement.sh PROGRAM
+# with the halves rounded down, every time: over 50 starts on a 1280 x 800 screen, 25 of them
+# one after another and 25 in batches of five started at once. Usage: placement.sh PROGRAM
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/checks.sh"
-start_x_session
+start_display Xvfb -screen 0 1280x800x24 -nolisten tcp
+start_desktop
 
-"$program" >/dev/null 2>&1 &
-app=$!
-started_pids+=($app)
-wait_for_active_window "$app"
+# centred WINDOW: the window is framed, 562 x 484, and its outer rectangle centred.
+centred() {
+    measure_window "$1"
+    ((outer_height > client_height)) && test "${client_width}x$client_height" = 562x484 &&
+        ((outer_x == 640 - outer_width / 2 && outer_y == 400 - outer_height / 2))
+}
 
-# The client's place and the frame's extents (left, right, top, bottom) give the outer rectangle.
-info=$(xwininfo -id "$window")
-field() { grep -E "$1" <<<"$info" | grep -oE '[0-9]+$'; }
-X=$(field 'Absolute upper-left X') Y=$(field 'Absolute upper-left Y')
-WIDTH=$(field 'Width') HEIGHT=$(field 'Height')
-read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -oE '[0-9]+' | tr '\n' ' ')"
-outer_x=$((X - left)) outer_y=$((Y - top))
-outer_width=$((WIDTH + left + right)) outer_height=$((HEIGHT + top + bottom))
-read -r screen_width screen_height <<<"$(xdpyinfo | grep -oE 'dimensions: +[0-9]+x[0-9]+' | grep -oE '[0-9]+' | tr '\n' ' ')"
+starts=0
+wrong=()
+# start_at_once COUNT: starts COUNT programs at once and checks that each window comes to stand
+# centred and stays there while the others open.
+start_at_once() {
+    local pids=() windows=() pid window
+    for ((i = 0; i < $1; i++)); do
+        "$program" >/dev/null 2>&1 &
+        pids+=($!)
+        started_pids+=($!)
+    done
+    for pid in "${pids[@]}"; do
+        wait_until 20 has_window "$pid"
+        window=$(window_of "$pid")
+        windows+=("$window")
+        wait_until 5 centred "$window" || true
+    done
+    for window in "${windows[@]}"; do
+        starts=$((starts + 1))
+        centred "$window" || wrong+=("outer $outer_x,$outer_y ${outer_width}x$outer_height")
+    done
+    kill "${pids[@]}"
+    wait "${pids[@]}" 2>/dev/null || true
+}
 
-check "the window has a frame to centre" test "$top" -gt 0
-check "the client area is 562 x 484" test "${WIDTH}x$HEIGHT" = 562x484
-check "centred across (left $outer_x)" test "$outer_x" = $((screen_width / 2 - outer_width / 2))
-check "centred down (top $outer_y)" test "$outer_y" = $((screen_height / 2 - outer_height / 2))
+for ((round = 0; round < 5; round++)); do
+    start_at_once 5
+    for ((single = 0; single < 5; single++)); do start_at_once 1; done
+done
+
+check "all $starts windows centred (outer 358,148 564x505)${wrong:+; not: ${wrong[*]}}" \
+    test "${#wrong[@]}" = 0
 report

@@ -7,6 +7,7 @@ stop_started() {
     local pid
     for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    if [[ -n ${xorg_logs:-} ]]; then rm -rf "$xorg_logs"; fi
 }
 trap stop_started EXIT
 
@@ -20,24 +21,51 @@ wait_until() {
     done
 }
 
-start_x_session() {
-    # The server picks a free display itself and names it once it accepts connections, so that
-    # sessions started side by side never pick the same one.
+# start_display SERVER ARGUMENTS...: starts an X server that picks a free display itself and names
+# it once it accepts connections, so that sessions started side by side never pick the same one.
+start_display() {
     local named
     named=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    "$@" -displayfd 3 3>"$named" >/dev/null 2>&1 &
     started_pids+=($!)
     wait_until 10 test -s "$named"
     export DISPLAY=:$(head -n 1 "$named")
     rm -f "$named"
+}
+
+# start_desktop: a window manager and a session bus of its own, as a desktop session has.
+start_desktop() {
     openbox >/dev/null 2>&1 &
     started_pids+=($!)
     wait_until 10 window_manager_ready
-    # A session bus of its own, as a desktop session has, so that nothing starts one on demand.
+    start_session_bus
+}
+
+# start_session_bus: a session bus of its own, so that nothing starts one on demand.
+start_session_bus() {
     local bus
     bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
     export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
     started_pids+=("${bus##*$'\n'}")
+}
+
+start_x_session() {
+    start_display Xvfb -screen 0 1024x768x24 -nolisten tcp
+    start_desktop
+}
+
+# start_two_monitor_session: two 1280 x 800 monitors side by side, from Xorg's dummy driver. Qt
+# takes each RandR output for a screen; Xvfb cannot serve here, as it stacks its Xinerama screens
+# all at 0, 0.
+start_two_monitor_session() {
+    # Xorg keeps its log, and the previous one beside it, in a folder of the test's own.
+    xorg_logs=$(mktemp -d)
+    start_display Xorg -config "$(dirname "${BASH_SOURCE[0]}")/two-monitors.conf" -noreset \
+        -nolisten tcp -logfile "$xorg_logs/Xorg.log"
+    xrandr --output DUMMY0 --mode 1280x800 --pos 0x0
+    xrandr --addmode DUMMY1 1280x800
+    xrandr --output DUMMY1 --mode 1280x800 --right-of DUMMY0
+    start_desktop
 }
 
 window_manager_ready() {
@@ -77,4 +105,20 @@ wait_for_active_window() {
     window=$(window_of "$1")
     wait_until 10 test "$(xdotool getactivewindow 2>/dev/null)" = "$window" &&
         wait_until 10 test "$(xdotool getwindowfocus 2>/dev/null)" = "$window"
+}
+
+# measure_window WINDOW: sets client_x, client_y, client_width and client_height to the client
+# area's place and size on the screen, and outer_x, outer_y, outer_width and outer_height to the
+# same of the outer rectangle, the window manager's frame (_NET_FRAME_EXTENTS) included.
+measure_window() {
+    local info extents left right top bottom
+    info=$(xwininfo -id "$1")
+    client_x=$(grep 'Absolute upper-left X' <<<"$info" | grep -oE '[-0-9]+$')
+    client_y=$(grep 'Absolute upper-left Y' <<<"$info" | grep -oE '[-0-9]+$')
+    client_width=$(grep 'Width:' <<<"$info" | grep -oE '[0-9]+$')
+    client_height=$(grep 'Height:' <<<"$info" | grep -oE '[0-9]+$')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -oE '[0-9]+' | tr '\n' ' ')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    outer_x=$((client_x - left)) outer_y=$((client_y - top))
+    outer_width=$((client_width + left + right)) outer_height=$((client_height + top + bottom))
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QSignalSpy>
+#include <QWindow>
 
 using tavolen::TextColour;
 
@@ -36,6 +37,17 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void maximisingLeavesTheWindowAsItIs() {
+        // What a title bar that offers maximising anyway (Qt's own on Wayland) does on a click.
+        Window w;
+        QWindow* window = w.form->windowHandle();
+        window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+        QTest::qWait(200); // for the window system's answer, where there is one
+        QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY(!w.form->isMaximized());
+        QCOMPARE(w.form->size(), QSize(562, 484));
     }
 
     void listSortsInGermanOrderWhateverTheOrderOfAdding() {
@@ -429,6 +441,41 @@ private slots:
         QVERIFY(w.get<QRadioButton>("RadHide")->isChecked());
     }
 
+    void firstPressBeforeTheActivationActsOnTheActivatedDisplay_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("at");
+        // With no window manager the press activates the window, and the activation arrives
+        // only after the press has been handled.
+        QTest::newRow("a click on beginnen")
+            << QStringLiteral("qt_scrollarea_viewport") << QPoint(40, 70);
+        QTest::newRow("a click on the flag") << QStringLiteral("Image1") << QPoint(20, 20);
+    }
+
+    void firstPressBeforeTheActivationActsOnTheActivatedDisplay() {
+        QFETCH(QString, control);
+        QFETCH(QPoint, at);
+        // Shown, but not by the platform, which would activate it at once.
+        TForm1 form;
+        form.setAttribute(Qt::WA_DontShowOnScreen);
+        form.show();
+        auto* counter = form.findChild<QLabel*>(QStringLiteral("LblCounter"));
+        QCOMPARE(counter->text(), QStringLiteral("LblCounter"));
+
+        QTest::mouseClick(form.findChild<QWidget*>(control), Qt::LeftButton, {}, at);
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activation);
+
+        // The list, the counter and the fields show one row, not row 1.
+        const int row = form.study().CurrentItem();
+        QVERIFY(row != 1);
+        QCOMPARE(form.findChild<VerbListBox*>(QStringLiteral("Listbox"))->itemIndex(), row - 1);
+        QCOMPARE(counter->text(), QStringLiteral("%1 / 192").arg(row));
+        QCOMPARE(form.findChild<AnswerEdit*>(QStringLiteral("EdtPast"))->text(),
+                 form.study().verbs().ArrVerbs(row, 4));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LblDeveloper"))->text(),
+                 QStringLiteral("Ver 1.0  ") + TForm1::CreditText);
+    }
+
     void controlsStandWhereTheFormPutsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
@@ -659,6 +706,40 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QPoint, topLeft);
         QCOMPARE(centredOnDesktop(desktop, window), topLeft);
+    }
+
+    void centringInNativePixels_data() {
+        QTest::addColumn<std::vector<ScreenArea>>("screens");
+        QTest::addColumn<QPoint>("client");
+        // Two 1280 x 800 monitors side by side, as Qt gives them: each top-left in native
+        // pixels, each size in device-independent pixels. The window is 562 x 484 with a frame of
+        // 1 pixel and a title bar of 20 native pixels; its outer rectangle centres on 2560 x 800.
+        auto two = [](qreal left, qreal right) {
+            return std::vector<ScreenArea>{
+                {QRect(QPoint(0, 0), (QSizeF(1280, 800) / left).toSize()), left},
+                {QRect(QPoint(1280, 0), (QSizeF(1280, 800) / right).toSize()), right}};
+        };
+        QTest::newRow("one screen")
+            << std::vector<ScreenArea>{{QRect(0, 0, 1280, 800), 1}} << QPoint(359, 168);
+        // Outer 564 x 505: left 1280 - 282, top 400 - 252.
+        QTest::newRow("two at 100 %") << two(1, 1) << QPoint(999, 168);
+        // Outer 845 x 747 from 858, 27: the client's 859, 47 in device-independent pixels.
+        QTest::newRow("two at 150 %") << two(1.5, 1.5) << QPoint(573, 31);
+        // Outer 1126 x 989 from 717, and from the desktop's top, as it is taller than the desktop.
+        QTest::newRow("two at 200 %") << two(2, 2) << QPoint(359, 10);
+        // Centred at 100 %, the window's centre lies on the left monitor, which is at 100 %.
+        QTest::newRow("100 % beside 200 %") << two(1, 2) << QPoint(999, 168);
+        // At 100 % its centre would lie on the left monitor, at 200 %; at 200 % it does.
+        QTest::newRow("200 % beside 100 %") << two(2, 1) << QPoint(359, 10);
+        QTest::newRow("a monitor left of the first")
+            << std::vector<ScreenArea>{{QRect(-1280, 0, 1280, 800), 1}, {QRect(0, 0, 1280, 800), 1}}
+            << QPoint(-281, 168);
+    }
+
+    void centringInNativePixels() {
+        QFETCH(std::vector<ScreenArea>, screens);
+        QFETCH(QPoint, client);
+        QCOMPARE(centredClientPosition(screens, QSize(562, 484), QMargins(1, 20, 1, 1)), client);
     }
 
     void scalesWithTheScreen() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMargins>
+#include <optional>
+
+class QByteArray;
+class QWindow;
+
+// The window manager's frame round a top-level window, in native pixels, once it is known. On X11
+// it is the _NET_FRAME_EXTENTS property that the window manager sets when it frames the window,
+// read from the server: Qt's own record of the frame may still be the empty or half-made one of
+// before. Elsewhere the platform knows the frame from the window's creation on.
+std::optional<QMargins> frameExtents(const QWindow& window);
+
+// Whether the native event `message` of type `eventType` tells that the window manager has set
+// the frame extents of `window`.
+bool isFrameExtentsChange(const QByteArray& eventType, void* message, const QWindow& window);
