@@ -15,7 +15,10 @@ trap '"$wine_run" --stop "$prefix"; stop_started' EXIT
 
 drive=$prefix/drive_c
 folder="$drive/Program Files/Tavolen"
-shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavolen.lnk"
+# Windows puts a per-machine install's shortcut into the common Start menu; Wine 8 puts it into
+# the installing user's.
+start_menus=("$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" "$drive"/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs)
+shortcuts() { for menu in "${start_menus[@]}"; do [[ -f $menu/Tavolen.lnk ]] && echo "$menu/Tavolen.lnk"; done; true; }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 wine_in_prefix() { "$wine_run" "$prefix" "$@"; }
 files_of_prefix() { (cd "$drive" && find . -type f | grep -viE '^\./(windows/temp|users/[^/]+/temp)/' | sort); }
@@ -35,14 +38,18 @@ wine_in_prefix msiexec /i "$msi_path" /qn || install_code=$?
 check "msiexec /i /qn ends with 0 (was $install_code)" test "$install_code" = 0
 check "the program in Program Files\\Tavolen" test -f "$folder/tavolen.exe"
 check "its read-me and Qt's licence beside it" test -f "$folder/README.txt" -a -f "$folder/licenses/LGPL-3.0-only.txt"
-check "a Start menu shortcut" test -f "$shortcut"
+check "a Start menu shortcut" test -n "$(shortcuts)"
 
 key=$(entries | awk -F'|' '$2 == "DisplayName" && $3 == "Tavolen" { print $1 }' | head -n 1)
 tavolen_entry=$(entries | grep -F "$key|" || true)
 check "an entry among the installed programs" test -n "$key"
 check "its version" test "$(entry_value DisplayVersion)" = "$version"
 check "its publisher" test "$(entry_value Publisher)" = "The Tavolen developers"
-check "its icon" test -n "$(entry_value DisplayIcon)"
+# The list shows the icon that the installer registered for the product and keeps in the prefix.
+icon=$(wine_in_prefix reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
+    tr -d '\r' | awk '$1 == "ProductIcon" { print $3 }' | grep -i 'tavolen.ico$' | head -n 1)
+icon_file=$drive/${icon#C:\\}
+check "its icon (${icon:-none})" test -n "$icon" -a -f "${icon_file//\\//}"
 
 wine_in_prefix "$folder/tavolen.exe" >/dev/null 2>&1 &
 app=$!
@@ -57,7 +64,7 @@ uninstall_code=0
 wine_in_prefix msiexec /x "$msi_path" /qn || uninstall_code=$?
 check "msiexec /x /qn ends with 0 (was $uninstall_code)" test "$uninstall_code" = 0
 check "Program Files\\Tavolen is gone" test ! -e "$folder"
-check "the shortcut is gone" test ! -e "$shortcut"
+check "the shortcut is gone" test -z "$(shortcuts)"
 check "the entry is gone" no_tavolen_entry
 left=$(comm -13 <(echo "$before") <(files_of_prefix))
 check "no file left behind${left:+: $left}" test -z "$left"
