@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "TavolenVersion.h"
 
 #include "PlatformStartReport.h"
 
@@ -9,7 +10,7 @@
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     PlatformStartReport::platformStarted();
     setApplicationName(QStringLiteral("Tavolen"));
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(QString::fromLatin1(TavolenVersion));
     // Lets the taskbar group the window with its launcher and show the launcher's icon.
     setDesktopFileName(QString::fromLatin1(Id));
     // The window's own icon, up to the sizes a title bar and a taskbar draw; the desktop takes

@@ -4,8 +4,10 @@ server, and the process's peak resident memory at that moment, for Tavolen and f
 floor (a bare Qt Widgets window of the same size with a 192-entry list and four line edits),
 measured side by side in one run, alternating, on a private Xvfb without a window manager.
 
-Usage: startup.py TAVOLEN FLOOR [RUNS]"""
+Usage: startup.py TAVOLEN FLOOR [RUNS]: each program as a command, of one word or of several
+("wine-run PREFIX tavolen.exe", whose process becomes the program's)."""
 import os
+import shlex
 import signal
 import statistics
 import subprocess
@@ -23,11 +25,11 @@ def peak_rss_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def measure(program, watcher):
-    """Starts `program`, waits for the X server to report its window mapped, and returns the time
+def measure(command, watcher):
+    """Starts `command`, waits for the X server to report its window mapped, and returns the time
     taken (seconds) and the process's peak resident memory then (KiB)."""
     started = time.perf_counter()
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for line in watcher.stdout:
         if line.startswith("MapNotify event"):
             elapsed = time.perf_counter() - started
@@ -47,7 +49,7 @@ def summary(values):
 
 
 def main():
-    tavolen, floor = map(os.path.abspath, sys.argv[1:3])
+    tavolen, floor = (shlex.split(command) for command in sys.argv[1:3])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 40
     # Xvfb picks a free display and names it once it accepts connections.
     named, writer = os.pipe()

@@ -31,6 +31,9 @@ void applyPixelSize(QWidget* widget) {
         return;
     QFont font = widget->font();
     font.setPixelSize(pixelSize.toInt());
+    // Tahoma asks for no smoothing up to 16 pixels; Qt's Windows font engine then draws those
+    // sizes with strokes missing under Wine. Smoothed, every size draws whole.
+    font.setStyleStrategy(QFont::PreferAntialias);
     widget->setFont(font);
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Compiles the Windows resource script with the MinGW resource compiler and checks what the
-compiled resources hold: the manifest as resource 1, the icon group MAINICON in six sizes and the
-version block. Usage: check_windows_resources.py RC_FILE WORK_DIR"""
+"""Checks the Windows resources: the manifest as resource 1, the icon group MAINICON in six sizes
+and the version block. Either compiles the resource script with the MinGW resource compiler, or
+reads the resources back from a built exe with wrestool.
+Usage: check_windows_resources.py --script RC_FILE WORK_DIR | --exe EXE_FILE"""
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -129,14 +131,34 @@ class WindowsResources(unittest.TestCase):
         self.assertEqual(struct.unpack("<HH", translation[1]), (0x0409, 0x04E4))
 
 
-def main():
-    script, work = os.path.abspath(sys.argv[1]), sys.argv[2]
+def compile_script(script, work):
     os.makedirs(work, exist_ok=True)
     compiled = os.path.join(work, "tavolen.res")
     # The host's C preprocessor stands in for MinGW's, which only the full cross toolchain has.
     subprocess.run(["x86_64-w64-mingw32-windres", "--preprocessor=cpp", "--preprocessor-arg=-P",
-                    script, "-O", "res", "-o", compiled], check=True, cwd=os.path.dirname(script))
-    WindowsResources.resources = read_res(compiled)
+                    script, "-O", "res", "-o", compiled], check=True)
+    return read_res(compiled)
+
+
+def read_exe(exe):
+    """Every resource of an exe, as {(type, name): data}, through wrestool's listing."""
+    listing = subprocess.run(["wrestool", "--list", exe], check=True, capture_output=True,
+                             text=True).stdout
+    resources = {}
+    for line in listing.splitlines():
+        kind, name = re.match(r"--type=(\S+) --name=(\S+)", line).groups()
+        kind, name = (int(k) if k.isdigit() else k.strip("'") for k in (kind, name))
+        resources[(kind, name)] = subprocess.run(
+            ["wrestool", "--extract", "--raw", f"--type={kind}", f"--name={name}", exe],
+            check=True, capture_output=True).stdout
+    return resources
+
+
+def main():
+    if sys.argv[1] == "--exe":
+        WindowsResources.resources = read_exe(sys.argv[2])
+    else:
+        WindowsResources.resources = compile_script(os.path.abspath(sys.argv[2]), sys.argv[3])
     result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
     sys.exit(0 if result.wasSuccessful() else 1)
 

@@ -1,0 +1,109 @@
+# Tests of the whole program, its installation and its Debian package on Linux, as shell and
+# Python scripts, each on a private X server where it needs one.
+set(x_session Xvfb openbox xprop xwininfo xdotool dbus-daemon)
+
+# The window's fonts where the system has no Tahoma: Wine's fonts hidden in a mount namespace of
+# the test's own.
+tavolen_tools_found(have_unshare unshare mount)
+if(have_unshare)
+    foreach(suite tst_window tst_fonts)
+        add_test(NAME ${suite}_without_wine_fonts COMMAND unshare --mount sh -c
+            "mount -t tmpfs none /usr/share/wine/fonts && exec \"$0\"" $<TARGET_FILE:${suite}>)
+        set_tests_properties(${suite}_without_wine_fonts PROPERTIES
+            ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endforeach()
+endif()
+# With a fontconfig that passes another family off as Tahoma, and with one that has Wine's Tahoma
+# installed: that one is the system's own, whose bold face is not heavier, so only which Tahoma
+# the window takes is checked there.
+set(FONTCONFIG_CACHE ${CMAKE_CURRENT_BINARY_DIR}/fontconfig-cache)
+set(wine_installed_checks titlesAndTextsAreTahoma theSystemsTahomaComesFirst)
+foreach(setup tahoma_alias wine_installed)
+    configure_file(window/fontconfig_${setup}.conf.in fontconfig_${setup}.conf @ONLY)
+    add_test(NAME tst_fonts_${setup} COMMAND tst_fonts ${${setup}_checks})
+    set_tests_properties(tst_fonts_${setup} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/fontconfig_${setup}.conf")
+endforeach()
+
+tavolen_tools_found(have_no_display_checks bash)
+if(have_no_display_checks)
+    add_test(NAME no_display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/no-display.sh
+        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/no-display)
+endif()
+
+tavolen_tools_found(have_x_session bash ${x_session} wmctrl xdpyinfo)
+if(have_x_session)
+    add_test(NAME closing COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/closing.sh $<TARGET_FILE:tavolen>)
+    add_test(NAME placement COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/placement.sh $<TARGET_FILE:tavolen>)
+    add_test(NAME first_click COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/first-click.sh
+        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/first-click)
+    # Each starts X servers of its own: one at a time keeps them from competing for displays.
+    set_tests_properties(closing placement first_click PROPERTIES RUN_SERIAL ON)
+endif()
+
+# Two monitors of different density, on Xorg's dummy driver.
+tavolen_tools_found(have_two_monitors bash Xorg xrandr ${x_session} import compare)
+if(have_two_monitors)
+    add_test(NAME two_monitor_placement COMMAND bash
+        ${CMAKE_CURRENT_SOURCE_DIR}/system/two-monitor-placement.sh $<TARGET_FILE:tavolen>)
+    add_test(NAME density COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/density.sh
+        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/density)
+    set_tests_properties(two_monitor_placement density PROPERTIES RUN_SERIAL ON)
+endif()
+
+# The window on Wayland, under a headless weston.
+tavolen_tools_found(have_weston bash weston)
+if(have_weston)
+    add_test(NAME wayland_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/wayland.sh
+        $<TARGET_FILE:tst_window>)
+    set_tests_properties(wayland_window PROPERTIES RUN_SERIAL ON)
+    if(TAVOLEN_SANITIZE)
+        set_tests_properties(wayland_window PROPERTIES
+            ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/system/lsan.supp)
+    endif()
+endif()
+
+tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli identify)
+if(have_install_checks)
+    add_test(NAME install COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh
+        ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install)
+    set_tests_properties(install PROPERTIES RUN_SERIAL ON)
+endif()
+
+tavolen_tools_found(have_dpkg bash dpkg dpkg-deb dpkg-query cpack ${x_session} wmctrl)
+if(have_dpkg)
+    add_test(NAME debian_package COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/debian-package.sh
+        ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/debian-package)
+    set_tests_properties(debian_package PROPERTIES RUN_SERIAL ON)
+endif()
+
+# One learner's session on a real X server, read through the accessibility tree. Debian's own
+# python3 has the AT-SPI bindings; the D-Bus session is the test's own.
+find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+tavolen_tools_found(have_accessibility_session dbus-run-session ${x_session})
+if(have_accessibility_session AND DEBIAN_PYTHON3)
+    add_test(NAME learner_session COMMAND dbus-run-session -- ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
+        ${CMAKE_CURRENT_SOURCE_DIR}/e2e/learner_session.py $<TARGET_FILE:tavolen>)
+    add_test(NAME screen_reader COMMAND dbus-run-session -- ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
+        ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen_reader.py $<TARGET_FILE:tavolen>)
+    set_tests_properties(learner_session screen_reader PROPERTIES RUN_SERIAL ON)
+endif()
+
+tavolen_tools_found(have_strace bash strace pgrep ${x_session})
+if(have_strace)
+    add_test(NAME no_writes COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/no-writes.sh
+        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/no-writes)
+    set_tests_properties(no_writes PROPERTIES RUN_SERIAL ON)
+    if(TAVOLEN_SANITIZE)
+        # LeakSanitizer cannot work under strace's ptrace; the other checks still do.
+        set_tests_properties(no_writes PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    endif()
+endif()
+
+tavolen_tools_found(have_valgrind bash valgrind python3 ${x_session})
+# Memcheck and the sanitizers cannot watch one program together.
+if(have_valgrind AND NOT TAVOLEN_SANITIZE)
+    add_test(NAME memcheck COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/memcheck.sh
+        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/memcheck)
+    set_tests_properties(memcheck PROPERTIES RUN_SERIAL ON)
+endif()

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The portable zip holds, in one folder, the program exactly as built, its read-me and the licence
+# notices of what it links statically, Qt's LGPL among them. Usage: portable-zip.sh ZIP EXE VERSION WORK_DIR
+set -euo pipefail
+zip=$1 exe=$2 version=$3 work=$4
+source "$(dirname "$0")/../system/checks.sh"
+rm -rf "$work"
+mkdir -p "$work"
+python3 -m zipfile -e "$zip" "$work"
+
+folder=$work/Tavolen
+check "one folder, Tavolen" test "$(ls "$work")" = Tavolen
+check "the program as built" cmp -s "$exe" "$folder/tavolen.exe"
+check "nothing else beside the program but the read-me and the notices" \
+    test "$(cd "$folder" && ls | tr '\n' ' ')" = "README.txt licenses tavolen.exe "
+check "the read-me names the version" grep -q "Tavolen $version" "$folder/README.txt"
+check "Qt's LGPL" grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$folder/licenses/LGPL-3.0-only.txt"
+check "the GPL that the LGPL builds on" grep -q "GNU GENERAL PUBLIC LICENSE" "$folder/licenses/GPL-3.0-only.txt"
+for library in "Freetype 2" HarfBuzz LibPNG PCRE2 "Data Compression Library (zlib)"; do
+    check "the notice of $library" grep -q "^$library" "$folder/licenses/THIRD-PARTY-NOTICES.txt"
+done
+check "the MinGW-w64 runtime's notice" grep -q "winpthreads" "$folder/licenses/MinGW-w64-runtime.txt"
+report
