@@ -1,4 +1,5 @@
 #include "Application.h"
+
 #include "TavolenVersion.h"
 
 #include "PlatformStartReport.h"
