@@ -63,7 +63,7 @@ TForm1::~TForm1() = default;
 void TForm1::bindEvents() {
     bind(ui->Listbox, &VerbListBox::clicked, &TForm1::ListboxClick);
 
-    using FieldHandlers = std::array<void (TForm1::*)(), 4>;
+    using FieldHandlers = std::array<Handler, 4>;
     const FieldHandlers fieldClicks{&TForm1::EdtMeaningClick, &TForm1::EdtPresentClick,
                                     &TForm1::EdtPastClick, &TForm1::EdtParticipleClick};
     const FieldHandlers fieldEnters{&TForm1::EdtMeaningMouseEnter, &TForm1::EdtPresentMouseEnter,
@@ -85,14 +85,13 @@ void TForm1::bindEvents() {
     }
 
     // A mode button raises its event only when it becomes checked, not when clicked while on.
-    connect(ui->RadShow, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            run(&TForm1::RadShowClick);
-    });
-    connect(ui->RadHide, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            run(&TForm1::RadHideClick);
-    });
+    for (const auto& [button, handler] : {std::pair{ui->RadShow, &TForm1::RadShowClick},
+                                          std::pair{ui->RadHide, &TForm1::RadHideClick}}) {
+        connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool on) {
+            if (on)
+                run(handler);
+        });
+    }
 
     bind(ui->Image1, &FlagPicture::clicked, &TForm1::Image1Click);
     bind(ui->Image1, &FlagPicture::pointerMoved, &TForm1::Image1MouseMove);
