@@ -9,7 +9,9 @@ program=$1
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/pictures.sh" "$2"
-start_display Xvfb -screen 0 1024x768x24 -nolisten tcp
+# With no window manager the program is the server's only client: without -noreset the server
+# would reset as each run ends, and the next run could find no display while it does.
+start_display Xvfb -screen 0 1024x768x24 -nolisten tcp -noreset
 start_session_bus
 
 # click_first NAME X Y [activate]: starts the program, clicks at X, Y in its window, first
