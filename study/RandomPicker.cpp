@@ -8,30 +8,27 @@ void RandomPicker::ResetRandomize() {
     drawn_.fill(0);
 }
 
-Row RandomPicker::Draw(Row totalItems, const ControlSurface& form) {
+Row RandomPicker::Draw(Row totalItems, Row selectedRow) {
     if (totalItems == 0)
         return 0;
-    const Row row = randomItemsTillNow_ == 0 ? firstDrawOfCycle(totalItems, form)
+    const Row row = randomItemsTillNow_ == 0 ? firstDrawOfCycle(totalItems, selectedRow)
                                              : laterDrawOfCycle(totalItems);
     ++randomItemsTillNow_;
     drawn_[randomItemsTillNow_ - 1] = row;
-    return row;
-}
-
-void RandomPicker::ResetIfCycleComplete(Row totalItems) {
     if (randomItemsTillNow_ == totalItems)
         ResetRandomize();
+    return row;
 }
 
 void RandomPicker::nextCandidate(Row totalItems) {
     randomNo_ = static_cast<Row>(random_.Random(totalItems) + 1);
 }
 
-Row RandomPicker::firstDrawOfCycle(Row totalItems, const ControlSurface& form) {
+Row RandomPicker::firstDrawOfCycle(Row totalItems, Row selectedRow) {
     // With a single row there is no other row to avoid the selection with.
     do {
         nextCandidate(totalItems);
-    } while (totalItems > 1 && randomNo_ == form.listItemIndex() + 1);
+    } while (totalItems > 1 && randomNo_ == selectedRow);
     return randomNo_;
 }
 

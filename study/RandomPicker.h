@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ControlSurface.h"
 #include "RandomSource.h"
 #include "VerbTable.h"
 
@@ -20,21 +19,18 @@ public:
     // Seeds the random sequence; done once, at the window's first activation.
     void Randomize() { random_.Randomize(); }
 
-    // Chooses the next row of the cycle among rows 1..totalItems and records it. The first draw
-    // of a cycle reads the list's selection anew after every candidate. Returns 0, drawing
-    // nothing, when there is no row.
-    Row Draw(Row totalItems, const ControlSurface& form);
-
-    // Begins a new cycle once every row of the current one has been drawn.
-    void ResetIfCycleComplete(Row totalItems);
+    // Chooses the next row of the cycle among rows 1..totalItems and records it; the first draw
+    // of a cycle never gives `selectedRow` (0 with nothing selected) where another row is left.
+    // Once every row of the cycle has been drawn, the next draw begins a new cycle. Returns 0,
+    // drawing nothing, when there is no row.
+    Row Draw(Row totalItems, Row selectedRow);
 
     Row RandomItemsTillNow() const { return randomItemsTillNow_; }
-    Row RandomNo() const { return randomNo_; }
     // Entry `index` (1-based) of the rows drawn in this cycle, in the order drawn; 0 past them.
     Row Arr_Random(int index) const { return drawn_[index - 1]; }
 
 private:
-    Row firstDrawOfCycle(Row totalItems, const ControlSurface& form);
+    Row firstDrawOfCycle(Row totalItems, Row selectedRow);
     Row laterDrawOfCycle(Row totalItems);
     void nextCandidate(Row totalItems);
 

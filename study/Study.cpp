@@ -75,13 +75,13 @@ void Study::AnswerMouseLeave(AnswerField field) {
 }
 
 void Study::Image1Click() {
-    const Row row = picker_.Draw(verbs_.TotalItems(), form_);
+    // The list's position is -1 with nothing selected, which no row number matches.
+    const Row row = picker_.Draw(verbs_.TotalItems(), Row(form_.listItemIndex() + 1));
     if (row == 0)
         return;
     currentItem_ = row;
     form_.setListItemIndex(currentItem_ - 1);
     displayCurrentRow();
-    picker_.ResetIfCycleComplete(verbs_.TotalItems());
 }
 
 void Study::Image1MouseEnter() {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "ControlSurface.h"
-#include "RandomSource.h"
 
 #include <QStringList>
 #include <array>
-#include <deque>
-#include <random>
 
 namespace tavolen::test {
 
@@ -52,29 +49,6 @@ public:
     QString counter = QStringLiteral("LblCounter");
     bool pictureHintShown = false;
     PointerShape pointer = PointerShape::Default;
-};
-
-// A random sequence steered by the test: the values queued first, then a fixed-seed sequence.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::initializer_list<int> values = {}) : queued_(values) {}
-
-    void queue(int value) { queued_.push_back(value); }
-
-    int Random(int n) override {
-        if (queued_.empty())
-            return std::uniform_int_distribution<int>(0, n - 1)(engine_);
-        const int value = queued_.front();
-        queued_.pop_front();
-        return value % n;
-    }
-    void Randomize() override { ++randomizeCalls; }
-
-    int randomizeCalls = 0;
-
-private:
-    std::deque<int> queued_;
-    std::mt19937 engine_{20261215};
 };
 
 } // namespace tavolen::test

@@ -1,5 +1,4 @@
-#include "FakeSurface.h"
-#include "Study.h"
+#include "StudySession.h"
 
 #include <QTest>
 
@@ -9,52 +8,30 @@ using namespace tavolen::test;
 class BrowsingTest : public QObject {
     Q_OBJECT
 
-    QStringList rowTexts(const Study& study, int row) {
-        QStringList texts;
-        for (AnswerField field : AllAnswerFields)
-            texts << study.verbs().ArrVerbs(row, columnOf(field));
-        return texts;
-    }
-
-    QStringList fieldTexts(const FakeSurface& form) {
-        QStringList texts;
-        for (AnswerField field : AllAnswerFields)
-            texts << form.fieldText(field);
-        return texts;
-    }
+    using Start = StudySession::Start;
 
 private slots:
     void creationFillsTheListAndShowsRowOne() {
-        FakeSurface form;
-        ScriptedRandom random;
-        Study study(form, random);
-        study.FormCreate();
-
-        QCOMPARE(form.listItems.size(), 192);
+        const StudySession s(Start::Created);
+        QCOMPARE(s.form.listItems.size(), 192);
         for (int row = 1; row <= 192; ++row)
-            QCOMPARE(form.listItems[row - 1], study.verbs().ArrVerbs(row, Infinitive));
-        QCOMPARE(study.CurrentItem(), 1);
-        QCOMPARE(fieldTexts(form), rowTexts(study, 1));
-        QCOMPARE(form.selected, -1);
-        QCOMPARE(form.counter, QStringLiteral("LblCounter"));
+            QCOMPARE(s.form.listItems[row - 1], s.study.verbs().ArrVerbs(row, Infinitive));
+        QCOMPARE(s.study.CurrentItem(), 1);
+        QCOMPARE(s.fieldTexts(), s.rowTexts(1));
+        QCOMPARE(s.form.selected, -1);
+        QCOMPARE(s.form.counter, QStringLiteral("LblCounter"));
         for (AnswerField field : AllAnswerFields)
-            QCOMPARE(form.fieldColour(field), TextColour::Normal);
+            QCOMPARE(s.form.fieldColour(field), TextColour::Normal);
     }
 
     void firstActivationSelectsTheFirstVerbAndSeedsOnce() {
-        FakeSurface form;
-        ScriptedRandom random;
-        Study study(form, random);
-        study.FormCreate();
-        study.SelectFirstVerb();
-        study.BeginRandomCycles();
-
-        QCOMPARE(form.selected, 0);
-        QCOMPARE(form.counter, QStringLiteral("1 / 192"));
-        QCOMPARE(fieldTexts(form), rowTexts(study, 1));
-        QCOMPARE(random.randomizeCalls, 1);
-        QCOMPARE(study.picker().RandomItemsTillNow(), 0);
-        QVERIFY(!form.focusOnList); // the list takes the focus by being first, not from here
+        const StudySession s;
+        QCOMPARE(s.form.selected, 0);
+        QCOMPARE(s.form.counter, QStringLiteral("1 / 192"));
+        QCOMPARE(s.fieldTexts(), s.rowTexts(1));
+        QCOMPARE(s.random.randomizeCalls, 1);
+        QCOMPARE(s.study.picker().RandomItemsTillNow(), 0);
+        QVERIFY(!s.form.focusOnList); // the list takes the focus by being first, not from here
     }
 
     void counterText_data() {
@@ -84,49 +61,35 @@ private slots:
 
     void rowChangeShowsTheSelectedVerb() {
         QFETCH(int, position);
-        FakeSurface form;
-        ScriptedRandom random;
-        Study study(form, random);
-        study.FormCreate();
-        study.SelectFirstVerb();
-        form.selected = 5; // somewhere else first, so the change is seen
-        study.ListboxClick();
+        StudySession s;
+        s.selectByHand(5); // somewhere else first, so the change is seen
 
-        form.selected = position;
-        study.ListboxClick();
-        QCOMPARE(study.CurrentItem(), position + 1);
-        QCOMPARE(fieldTexts(form), rowTexts(study, position + 1));
-        QCOMPARE(form.counter, Study::CounterText(Row(position + 1), 192));
-        QCOMPARE(form.selected, position);
-        QVERIFY(!form.focusOnList);
+        s.selectByHand(position);
+        QCOMPARE(s.study.CurrentItem(), position + 1);
+        QCOMPARE(s.fieldTexts(), s.rowTexts(position + 1));
+        QCOMPARE(s.form.counter, Study::CounterText(Row(position + 1), 192));
+        QCOMPARE(s.form.selected, position);
+        QVERIFY(!s.form.focusOnList);
     }
 
     void rowChangeRewritesTheSameRowInFullAndLeavesColours() {
-        FakeSurface form;
-        ScriptedRandom random;
-        Study study(form, random);
-        study.FormCreate();
-        study.SelectFirstVerb();
-        form.setFieldText(AnswerField::Past, QStringLiteral("stale"));
-        form.setFieldColour(AnswerField::Past, TextColour::Dimmed);
-        form.counter.clear();
+        StudySession s;
+        s.form.setFieldText(AnswerField::Past, QStringLiteral("stale"));
+        s.form.setFieldColour(AnswerField::Past, TextColour::Dimmed);
+        s.form.counter.clear();
 
-        study.ListboxClick();
-        QCOMPARE(form.fieldText(AnswerField::Past), QStringLiteral("backte"));
-        QCOMPARE(form.fieldColour(AnswerField::Past), TextColour::Dimmed);
-        QCOMPARE(form.counter, QStringLiteral("1 / 192"));
+        s.selectByHand(0);
+        QCOMPARE(s.form.fieldText(AnswerField::Past), QStringLiteral("backte"));
+        QCOMPARE(s.form.fieldColour(AnswerField::Past), TextColour::Dimmed);
+        QCOMPARE(s.form.counter, QStringLiteral("1 / 192"));
     }
 
     void clickWithNoSelectionLeavesTheDisplay() {
-        FakeSurface form;
-        ScriptedRandom random;
-        Study study(form, random);
-        study.FormCreate();
-        form.selected = -1;
-        study.ListboxClick();
-        QCOMPARE(study.CurrentItem(), 1);
-        QCOMPARE(form.counter, QStringLiteral("LblCounter"));
-        QCOMPARE(fieldTexts(form), rowTexts(study, 1));
+        StudySession s(Start::Created);
+        s.selectByHand(-1);
+        QCOMPARE(s.study.CurrentItem(), 1);
+        QCOMPARE(s.form.counter, QStringLiteral("LblCounter"));
+        QCOMPARE(s.fieldTexts(), s.rowTexts(1));
     }
 };
 

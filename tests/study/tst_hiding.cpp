@@ -1,6 +1,5 @@
-#include "FakeSurface.h"
 #include "HideItems.h"
-#include "Study.h"
+#include "StudySession.h"
 
 #include <QTest>
 
@@ -23,47 +22,28 @@ char* toString(const Look& look) {
             .arg(look.text, look.colour == TextColour::Normal ? "normal" : "dimmed"));
 }
 
-// A study that has been created and activated, showing row 1 with the first verb selected.
-struct Session {
-    FakeSurface form;
-    ScriptedRandom random{{41, 7, 99, 3}};
-    Study study{form, random};
-
-    Session() {
-        study.FormCreate();
-        study.SelectFirstVerb();
-        study.BeginRandomCycles();
+// How a field of the session should look, shown, hidden or peeking at the current row.
+Look expected(const StudySession& s, AnswerField field, Shows shows) {
+    switch (shows) {
+    case Shows::Shown:
+        return {s.answer(field), TextColour::Normal};
+    case Shows::Hidden:
+        return {placeholderText(), TextColour::Dimmed};
+    case Shows::Peeking:
+        return {s.answer(field), TextColour::Dimmed};
     }
+    return {};
+}
 
-    QString answer(AnswerField field) const {
-        return study.verbs().ArrVerbs(study.CurrentItem(), columnOf(field));
-    }
+Look look(const StudySession& s, AnswerField field) {
+    return {s.form.fieldText(field), s.form.fieldColour(field)};
+}
 
-    Look expected(AnswerField field, Shows shows) const {
-        switch (shows) {
-        case Shows::Shown:
-            return {answer(field), TextColour::Normal};
-        case Shows::Hidden:
-            return {placeholderText(), TextColour::Dimmed};
-        case Shows::Peeking:
-            return {answer(field), TextColour::Dimmed};
-        }
-        return {};
-    }
-
-    Look look(AnswerField field) const { return {form.fieldText(field), form.fieldColour(field)}; }
-
-    void put(AnswerField field, Shows shows) {
-        const Look wanted = expected(field, shows);
-        form.setFieldText(field, wanted.text);
-        form.setFieldColour(field, wanted.colour);
-    }
-
-    void selectByHand(int position) {
-        form.selected = position;
-        study.ListboxClick();
-    }
-};
+void put(StudySession& s, AnswerField field, Shows shows) {
+    const Look wanted = expected(s, field, shows);
+    s.form.setFieldText(field, wanted.text);
+    s.form.setFieldColour(field, wanted.colour);
+}
 
 } // namespace
 
@@ -141,10 +121,10 @@ private slots:
         QFETCH(Shows, after);
         QFETCH(bool, focusToList);
 
-        Session s;
+        StudySession s;
         s.form.hideMode = hideMode;
         s.form.at(field).showAlways = boxChecked;
-        s.put(field, before);
+        put(s, field, before);
         s.form.focusOnList = false;
 
         if (event == "radHide") {
@@ -156,6 +136,7 @@ private slots:
         } else if (event == "rowChange") {
             s.selectByHand(133);
         } else if (event == "draw") {
+            s.random.queue(41);
             s.study.Image1Click();
             QVERIFY(s.study.CurrentItem() != 1);
         } else if (event == "enter") {
@@ -173,17 +154,17 @@ private slots:
             QFAIL("unknown event");
         }
 
-        QCOMPARE(s.look(field), s.expected(field, after));
+        QCOMPARE(look(s, field), expected(s, field, after));
         QCOMPARE(s.form.focusOnList, focusToList);
     }
 
     void hideItemsHidesEveryFieldWhoseBoxIsClear() {
-        Session s;
+        StudySession s;
         s.form.at(AnswerField::Past).showAlways = true;
         HideItems(s.form);
         for (AnswerField field : AllAnswerFields) {
             const Shows shows = field == AnswerField::Past ? Shows::Shown : Shows::Hidden;
-            QCOMPARE(s.look(field), s.expected(field, shows));
+            QCOMPARE(look(s, field), expected(s, field, shows));
         }
         QVERIFY(!s.form.focusOnList);
     }
@@ -202,7 +183,7 @@ private slots:
         QFETCH(bool, hideMode);
         QFETCH(bool, checked);
         QFETCH(QString, hint);
-        Session s;
+        StudySession s;
         QVERIFY(s.form.at(AnswerField::Present).hint.isEmpty());
         s.form.hideMode = hideMode;
         s.form.at(AnswerField::Present).showAlways = checked;
@@ -212,32 +193,32 @@ private slots:
     }
 
     void revealedFieldStaysUntilTheNextRowChange() {
-        Session s;
+        StudySession s;
         s.form.hideMode = true;
         s.study.RadHideClick();
         s.study.AnswerMouseEnter(AnswerField::Past);
         s.study.AnswerClick(AnswerField::Past);
         s.study.AnswerMouseLeave(AnswerField::Past);
-        QCOMPARE(s.look(AnswerField::Past), s.expected(AnswerField::Past, Shows::Shown));
+        QCOMPARE(look(s, AnswerField::Past), expected(s, AnswerField::Past, Shows::Shown));
         s.selectByHand(1);
-        QCOMPARE(s.look(AnswerField::Past), s.expected(AnswerField::Past, Shows::Hidden));
+        QCOMPARE(look(s, AnswerField::Past), expected(s, AnswerField::Past, Shows::Hidden));
     }
 
     void boxSetInShowModeCountsAtTheNextSwitch() {
-        Session s;
+        StudySession s;
         s.form.at(AnswerField::Participle).showAlways = true;
         s.study.ShowAlwaysClick(AnswerField::Participle);
         for (AnswerField field : AllAnswerFields)
-            QCOMPARE(s.look(field), s.expected(field, Shows::Shown));
+            QCOMPARE(look(s, field), expected(s, field, Shows::Shown));
         s.form.hideMode = true;
         s.study.RadHideClick();
-        QCOMPARE(s.look(AnswerField::Participle),
-                 s.expected(AnswerField::Participle, Shows::Shown));
-        QCOMPARE(s.look(AnswerField::Meaning), s.expected(AnswerField::Meaning, Shows::Hidden));
+        QCOMPARE(look(s, AnswerField::Participle),
+                 expected(s, AnswerField::Participle, Shows::Shown));
+        QCOMPARE(look(s, AnswerField::Meaning), expected(s, AnswerField::Meaning, Shows::Hidden));
     }
 
     void clearingTheBoxHidesAFieldAClickRevealed() {
-        Session s;
+        StudySession s;
         s.form.hideMode = true;
         s.study.RadHideClick();
         s.study.AnswerClick(AnswerField::Meaning);
@@ -245,37 +226,37 @@ private slots:
         s.study.ShowAlwaysClick(AnswerField::Meaning);
         s.form.at(AnswerField::Meaning).showAlways = false;
         s.study.ShowAlwaysClick(AnswerField::Meaning);
-        QCOMPARE(s.look(AnswerField::Meaning), s.expected(AnswerField::Meaning, Shows::Hidden));
+        QCOMPARE(look(s, AnswerField::Meaning), expected(s, AnswerField::Meaning, Shows::Hidden));
     }
 
     void emptyMeaningPeeksAsAnEmptyDimmedField() {
-        Session s;
+        StudySession s;
         s.form.hideMode = true;
         s.study.RadHideClick();
         s.selectByHand(116); // schleichen
         s.study.AnswerMouseEnter(AnswerField::Meaning);
-        QCOMPARE(s.look(AnswerField::Meaning), (Look{QString(), TextColour::Dimmed}));
+        QCOMPARE(look(s, AnswerField::Meaning), (Look{QString(), TextColour::Dimmed}));
         s.study.AnswerMouseLeave(AnswerField::Meaning);
-        QCOMPARE(s.look(AnswerField::Meaning), (Look{placeholderText(), TextColour::Dimmed}));
+        QCOMPARE(look(s, AnswerField::Meaning), (Look{placeholderText(), TextColour::Dimmed}));
     }
 
     void rowChangeUnderThePointerHidesUntilThePointerComesBack() {
-        Session s;
+        StudySession s;
         s.form.hideMode = true;
         s.study.RadHideClick();
         s.study.AnswerMouseEnter(AnswerField::Present);
         s.selectByHand(1);
-        QCOMPARE(s.look(AnswerField::Present), s.expected(AnswerField::Present, Shows::Hidden));
+        QCOMPARE(look(s, AnswerField::Present), expected(s, AnswerField::Present, Shows::Hidden));
         s.study.AnswerMouseLeave(AnswerField::Present);
-        QCOMPARE(s.look(AnswerField::Present), s.expected(AnswerField::Present, Shows::Hidden));
+        QCOMPARE(look(s, AnswerField::Present), expected(s, AnswerField::Present, Shows::Hidden));
         s.study.AnswerMouseEnter(AnswerField::Present);
-        QCOMPARE(s.look(AnswerField::Present), s.expected(AnswerField::Present, Shows::Peeking));
+        QCOMPARE(look(s, AnswerField::Present), expected(s, AnswerField::Present, Shows::Peeking));
         QCOMPARE(s.form.fieldText(AnswerField::Present), QStringLiteral("bedingt"));
     }
 
     void placeholderIsMatchedExactly() {
         // An answer that merely looks like the placeholder is not one.
-        Session s;
+        StudySession s;
         s.form.hideMode = true;
         s.form.setFieldText(AnswerField::Past, QStringLiteral("Click ..."));
         s.form.setFieldColour(AnswerField::Past, TextColour::Normal);

@@ -1,5 +1,4 @@
-#include "FakeSurface.h"
-#include "Study.h"
+#include "StudySession.h"
 
 #include <QTest>
 #include <set>
@@ -7,38 +6,12 @@
 using namespace tavolen;
 using namespace tavolen::test;
 
-namespace {
-
-struct Session {
-    FakeSurface form;
-    ScriptedRandom random;
-    Study study{form, random};
-
-    Session() {
-        study.FormCreate();
-        study.SelectFirstVerb();
-        study.BeginRandomCycles();
-    }
-
-    Row draw() {
-        study.Image1Click();
-        return study.CurrentItem();
-    }
-
-    void selectByHand(int row) {
-        form.selected = row - 1;
-        study.ListboxClick();
-    }
-};
-
-} // namespace
-
 class RandomPickerTest : public QObject {
     Q_OBJECT
 
 private slots:
     void firstDrawAvoidsTheVerbSelectedAtActivation() {
-        Session s;
+        StudySession s;
         s.random.queue(0); // row 1, selected by the activation
         s.random.queue(0);
         s.random.queue(5);
@@ -46,15 +19,15 @@ private slots:
     }
 
     void firstDrawAvoidsTheVerbSelectedByHandInstead() {
-        Session s;
-        s.selectByHand(10);
-        s.random.queue(9); // row 10
+        StudySession s;
+        s.selectByHand(9); // row 10
+        s.random.queue(9);
         s.random.queue(0); // row 1 is no longer selected, so it may come
         QCOMPARE(s.draw(), 1);
     }
 
     void drawShowsTheRowSelectsItAndLeavesTheFocus() {
-        Session s;
+        StudySession s;
         s.random.queue(56);
         s.form.focusOnList = false;
         QCOMPARE(s.draw(), 57);
@@ -68,7 +41,7 @@ private slots:
     }
 
     void laterDrawsOfACycleSkipRowsAlreadyDrawn() {
-        Session s;
+        StudySession s;
         s.random.queue(4);
         QCOMPARE(s.draw(), 5);
         s.random.queue(4); // drawn already
@@ -91,7 +64,7 @@ private slots:
 
     void everyRowOncePerCycleWhateverIsSelectedByHand() {
         QFETCH(int, handEvery);
-        Session s;
+        StudySession s;
         for (int cycle = 0; cycle < 3; ++cycle) {
             std::set<int> drawn;
             Row previous = 0;
@@ -101,7 +74,7 @@ private slots:
                 QVERIFY(row != previous);
                 previous = row;
                 if (handEvery && draw % handEvery == 0)
-                    s.selectByHand(1 + (draw * 37) % 192);
+                    s.selectByHand((draw * 37) % 192);
             }
             QCOMPARE(int(drawn.size()), 192);
             QCOMPARE(s.study.picker().RandomItemsTillNow(), 0);
@@ -111,7 +84,7 @@ private slots:
     }
 
     void newCycleAvoidsTheLastVerbShown() {
-        Session s;
+        StudySession s;
         Row last = 0;
         for (int draw = 1; draw <= 192; ++draw)
             last = s.draw();
@@ -122,29 +95,29 @@ private slots:
     }
 
     void newCycleMayRepeatTheLastDrawWhenAnotherVerbIsSelected() {
-        Session s;
+        StudySession s;
         Row last = 0;
         for (int draw = 1; draw <= 192; ++draw)
             last = s.draw();
         const Row other = last == 1 ? 2 : 1;
-        s.selectByHand(other);
+        s.selectByHand(other - 1);
         s.random.queue(other - 1);
         s.random.queue(last - 1);
         QCOMPARE(s.draw(), last);
     }
 
     void verbSelectedByHandMayBeDrawnNext() {
-        Session s;
+        StudySession s;
         s.random.queue(9);
         QCOMPARE(s.draw(), 10);
-        s.selectByHand(20);
+        s.selectByHand(19); // row 20
         s.random.queue(19);
         QCOMPARE(s.draw(), 20);
         QCOMPARE(s.study.picker().RandomItemsTillNow(), 2);
     }
 
     void pictureSetsTheWindowPointerAndSwitchesItsHintOnForGood() {
-        Session s;
+        StudySession s;
         QVERIFY(!s.form.pictureHintShown);
         s.study.Image1MouseEnter();
         QCOMPARE(s.form.pointer, PointerShape::HandPoint);
@@ -156,18 +129,32 @@ private slots:
     }
 
     void tinyCataloguesNeverLoop() {
-        FakeSurface form;
         ScriptedRandom random{0, 0, 0};
         RandomPicker picker(random);
         picker.ResetRandomize();
-        QCOMPARE(picker.Draw(0, form), 0);
+        QCOMPARE(picker.Draw(0, 0), 0);
         QCOMPARE(picker.RandomItemsTillNow(), 0);
 
-        form.selected = 0; // the one row is selected, and still it is drawn
-        QCOMPARE(picker.Draw(1, form), 1);
-        picker.ResetIfCycleComplete(1);
+        // The one row is selected, and still it is drawn, each draw a cycle of its own.
+        QCOMPARE(picker.Draw(1, 1), 1);
         QCOMPARE(picker.RandomItemsTillNow(), 0);
-        QCOMPARE(picker.Draw(1, form), 1);
+        QCOMPARE(picker.Draw(1, 1), 1);
+        QCOMPARE(picker.Arr_Random(1), 0);
+    }
+
+    void aCompleteCycleBeginsTheNextAtItsLastDraw() {
+        // Two rows: the cycle is done after the second draw, and the picker begins the next one
+        // by itself, so the first draw of that cycle avoids the selection again.
+        ScriptedRandom random{1, 0, 1, 1, 0};
+        RandomPicker picker(random);
+        picker.ResetRandomize();
+        QCOMPARE(picker.Draw(2, 1), 2);
+        QCOMPARE(picker.RandomItemsTillNow(), 1);
+        QCOMPARE(picker.Draw(2, 2), 1);
+        QCOMPARE(picker.RandomItemsTillNow(), 0);
+        QCOMPARE(picker.Arr_Random(1), 0);
+        QCOMPARE(picker.Arr_Random(2), 0);
+        QCOMPARE(picker.Draw(2, 2), 1); // row 2, selected, comes up twice and is passed over
     }
 
     void programSequenceStaysInRange() {

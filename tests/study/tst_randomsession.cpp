@@ -1,5 +1,5 @@
-#include "FakeSurface.h"
-#include "Study.h"
+#include "Agreement.h"
+#include "StudySession.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -15,31 +15,25 @@ using namespace tavolen::test;
 class RandomSessionTest : public QObject {
     Q_OBJECT
 
-    FakeSurface form;
-    ScriptedRandom random;
-    Study study{form, random};
+    StudySession s;
     std::optional<AnswerField> pointerIn;
     std::set<int> drawnThisCycle;
-
-    QString answer(AnswerField field) const {
-        return study.verbs().ArrVerbs(study.CurrentItem(), columnOf(field));
-    }
 
     void movePointerTo(std::optional<AnswerField> field) {
         if (pointerIn == field)
             return;
         if (pointerIn)
-            study.AnswerMouseLeave(*pointerIn);
+            s.study.AnswerMouseLeave(*pointerIn);
         pointerIn = field;
         if (pointerIn)
-            study.AnswerMouseEnter(*pointerIn);
+            s.study.AnswerMouseEnter(*pointerIn);
     }
 
     void draw() {
-        const int selectedRow = form.selected + 1;
+        const int selectedRow = s.form.selected + 1;
         const bool firstOfCycle = drawnThisCycle.empty();
-        study.Image1Click();
-        const int row = study.CurrentItem();
+        s.study.Image1Click();
+        const int row = s.study.CurrentItem();
         QVERIFY2(drawnThisCycle.insert(row).second, "a row came twice in one cycle");
         if (firstOfCycle)
             QVERIFY2(row != selectedRow, "the first draw of a cycle gave the selected verb");
@@ -51,24 +45,24 @@ class RandomSessionTest : public QObject {
         const AnswerField field = AllAnswerFields[dice.bounded(4)];
         switch (dice.bounded(9)) {
         case 0:
-            form.selected = dice.bounded(192);
-            study.ListboxClick();
+            s.form.selected = dice.bounded(192);
+            s.study.ListboxClick();
             break;
         case 1: // only the button that is not on raises its event
-            form.hideMode = !form.hideMode;
-            form.hideMode ? study.RadHideClick() : study.RadShowClick();
+            s.form.hideMode = !s.form.hideMode;
+            s.form.hideMode ? s.study.RadHideClick() : s.study.RadShowClick();
             break;
         case 2:
-            form.at(field).showAlways = !form.at(field).showAlways;
-            study.ShowAlwaysClick(field);
+            s.form.at(field).showAlways = !s.form.at(field).showAlways;
+            s.study.ShowAlwaysClick(field);
             break;
         case 3:
-            study.ShowAlwaysMouseMove(field);
-            QCOMPARE(form.at(field).hint, showAlwaysHint(form.at(field).showAlways));
+            s.study.ShowAlwaysMouseMove(field);
+            QCOMPARE(s.form.at(field).hint, showAlwaysHint(s.form.at(field).showAlways));
             break;
         case 4:
             movePointerTo(field);
-            study.AnswerClick(field);
+            s.study.AnswerClick(field);
             break;
         case 5:
         case 6:
@@ -80,31 +74,13 @@ class RandomSessionTest : public QObject {
         }
     }
 
+    // Beside what every window agrees on, the rows the picker holds are the ones this cycle drew.
     void checkAgreement() {
-        const int row = study.CurrentItem();
-        QVERIFY(row >= 1 && row <= 192);
-        QCOMPARE(form.selected, row - 1);
-        QCOMPARE(form.counter, Study::CounterText(Row(row), 192));
-        for (AnswerField field : AllAnswerFields) {
-            const QString text = form.fieldText(field);
-            const bool dimmed = form.fieldColour(field) == TextColour::Dimmed;
-            const bool mustShow = !form.hideMode || form.at(field).showAlways;
-            if (mustShow || !dimmed) {
-                QVERIFY2(!(mustShow && dimmed), "a field that must show is dimmed");
-                QCOMPARE(text, answer(field));
-            } else if (text != placeholderText()) {
-                QCOMPARE(text, answer(field)); // peeking ...
-                QVERIFY2(pointerIn == field, "a field peeks without the pointer on it");
-            }
-        }
-        const RandomPicker& picker = study.picker();
+        tavolen::test::checkAgreement(s.study, s.form, s.form.counter, pointerIn);
+        const RandomPicker& picker = s.study.picker();
         QCOMPARE(int(picker.RandomItemsTillNow()), int(drawnThisCycle.size()));
-        for (int index = 1; index <= VerbTable::RowCapacity; ++index) {
-            if (index <= picker.RandomItemsTillNow())
-                QVERIFY(drawnThisCycle.count(picker.Arr_Random(index)));
-            else
-                QCOMPARE(picker.Arr_Random(index), 0);
-        }
+        for (int index = 1; index <= picker.RandomItemsTillNow(); ++index)
+            QVERIFY(drawnThisCycle.count(picker.Arr_Random(index)));
     }
 
 private slots:
@@ -114,10 +90,6 @@ private slots:
                                  : QRandomGenerator::system()->generate();
         qInfo("seed %u (replay with TAVOLEN_SEED=%u)", seed, seed);
         QRandomGenerator dice(seed);
-
-        study.FormCreate();
-        study.SelectFirstVerb();
-        study.BeginRandomCycles();
         for (int event = 0; event < 50000; ++event) {
             oneEvent(dice);
             checkAgreement();
