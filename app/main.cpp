@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "PlatformStartReport.h"
+#include "RandomSource.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -8,7 +9,8 @@ int main(int argc, char* argv[]) {
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     PlatformStartReport::install(); // no display: one line and exit code 1, not an abort
     Application application(argc, argv);
-    TForm1 Form1; // created hidden, its controls filled
-    Form1.show(); // placed, shown and activated
+    tavolen::ClockSeededRandom random; // seeded at the window's first activation
+    TForm1 Form1(random);              // created hidden, its controls filled
+    Form1.show();                      // placed, shown and activated
     return application.exec();
 }

@@ -2,7 +2,9 @@
 
 #include "AnswerAccessible.h"
 #include "NamedColours.h"
+#include "SchemeFollower.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
@@ -12,6 +14,7 @@ AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
     // Every movement tells where the pointer is, also when a closed menu left the platform's
     // idea of what lies under it out of date.
     setMouseTracking(true);
+    new SchemeFollower(this, [this] { applyTextColour(); });
 }
 
 QString AnswerEdit::answerText() const {
@@ -48,10 +51,15 @@ void AnswerEdit::showText(const QString& text) {
 
 void AnswerEdit::setTextColour(tavolen::TextColour colour) {
     colour_ = colour;
-    // The form's named colours give it again when the learner's colour scheme changes.
-    setProperty("textColour",
-                colour == tavolen::TextColour::Dimmed ? "clGrayText" : "clWindowText");
-    applyNamedColours(this);
+    applyTextColour();
+}
+
+void AnswerEdit::applyTextColour() {
+    const SystemColour system = colour_ == tavolen::TextColour::Dimmed ? SystemColours::GrayText
+                                                                       : SystemColours::WindowText;
+    QPalette palette = this->palette();
+    setInAllGroups(palette, QPalette::Text, system.in(QApplication::palette()));
+    setPalette(palette);
 }
 
 void AnswerEdit::mousePressEvent(QMouseEvent* event) {

@@ -44,6 +44,8 @@ protected:
 
 private:
     void showText(const QString& text);
+    // In the system's colour for the text colour held, from the learner's current scheme.
+    void applyTextColour();
     void setPointerInside(bool inside);
 
     ClickTracker click_;

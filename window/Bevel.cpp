@@ -11,8 +11,8 @@ Bevel::Bevel(QWidget* parent) : QWidget(parent) {
 void Bevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect box = rect();
-    const QColor highlight = namedColour(u"clBtnHighlight", palette());
-    const QColor shadow = namedColour(u"clBtnShadow", palette());
+    const QColor highlight = SystemColours::BtnHighlight.in(palette());
+    const QColor shadow = SystemColours::BtnShadow.in(palette());
     // fillRect rather than lines, so each edge is one device-independent pixel wide at any scale.
     painter.fillRect(QRect(box.left(), box.top(), box.width() - 1, 1), highlight);
     painter.fillRect(QRect(box.left(), box.top(), 1, box.height() - 1), highlight);

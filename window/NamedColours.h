@@ -1,32 +1,32 @@
 #pragma once
 
 #include <QColor>
-#include <QObject>
 #include <QPalette>
-#include <QStringView>
 
 class QWidget;
 
-// Colours by the names the form description uses: the system colours of those roles
-// ("clWindowText", "clGrayText", "clInfoBk", "clWindow", "clBtnHighlight", "clBtnShadow"), which
-// follow the learner's colour scheme, and the fixed "clMaroon".
-QColor namedColour(QStringView name, const QPalette& system);
+// A system colour: the entry of the learner's palette that stands for it, so that it follows
+// the colour scheme.
+struct SystemColour {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
 
-// Gives a widget the colours that its "textColour" and "baseColour" properties name, if any.
-void applyNamedColours(QWidget* widget);
-
-// Keeps the named colours of a form's controls those of the learner's current scheme: gives them
-// now, and again whenever the application's palette changes. A scheme changed while the program
-// runs is told to the application object only, not to its widgets, so it is watched there.
-class NamedColours : public QObject {
-public:
-    explicit NamedColours(QWidget* form);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void apply();
-
-    QWidget* form_;
+    QColor in(const QPalette& palette) const { return palette.color(group, role); }
 };
+
+namespace SystemColours {
+inline constexpr SystemColour WindowText{QPalette::Active, QPalette::Text};
+inline constexpr SystemColour GrayText{QPalette::Disabled, QPalette::Text};
+inline constexpr SystemColour InfoBk{QPalette::Active, QPalette::ToolTipBase};
+inline constexpr SystemColour Window{QPalette::Active, QPalette::Base};
+inline constexpr SystemColour BtnHighlight{QPalette::Active, QPalette::Light};
+inline constexpr SystemColour BtnShadow{QPalette::Active, QPalette::Dark};
+} // namespace SystemColours
+
+// Gives a colour role the same colour in every group, so that an inactive window looks the same.
+void setInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
+
+// Gives each control of a form the colours that its "textColour" and "baseColour" properties
+// name: the system colours ("clGrayText", "clInfoBk", "clWindow") from the
+// application's palette, and the fixed "clMaroon".
+void applyNamedColours(QWidget* form);

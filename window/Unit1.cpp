@@ -3,19 +3,21 @@
 #include "DesktopPlacement.h"
 #include "FirstActivation.h"
 #include "FixedSizeKeeper.h"
+#include "FocusOrder.h"
 #include "FormFonts.h"
 #include "NamedColours.h"
+#include "SchemeFollower.h"
 #include "ui_TForm1.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QScopeGuard>
 
 using tavolen::AnswerField;
 
-const QString TForm1::CreditText = QStringLiteral("Tavolen, 2026");
-
 namespace {
+
+// The credit label's text once the window is active: the version text, then the credit line.
+constexpr auto kCredit = "Ver 1.0  Tavolen, 2026";
 
 void fitToText(QLabel* label) {
     // A label's left edge stays; its box follows its text, and a wrapping label keeps its width.
@@ -25,34 +27,27 @@ void fitToText(QLabel* label) {
         label->resize(label->sizeHint());
 }
 
-bool isArrowKey(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-}
-
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(tavolen::RandomSource& random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TForm1>()), study_(*this, random_) {
+      ui(std::make_unique<Ui::TForm1>()), study_(*this, random) {
     provideTahoma();
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
     new DesktopPlacement(*this);
     new FirstActivation(*this, [this] { run(&TForm1::FormActivate); });
     applyFormFonts(this);
-    new NamedColours(this);
+    new SchemeFollower(this, [this] { applyNamedColours(this); });
     for (QLabel* label : findChildren<QLabel*>())
         fitToText(label);
 
     edits_ = {ui->EdtMeaning, ui->EdtPresent, ui->EdtPast, ui->EdtParticiple};
     boxes_ = {ui->ChkEnglish, ui->ChkPresent, ui->ChkPast, ui->ChkParticiple};
-    // These take no arrow keys themselves: the arrows move the focus along the tab order.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{ui->RadShow, ui->RadHide, ui->BtnClose, ui->ChkEnglish,
-                                         ui->ChkPresent, ui->ChkPast, ui->ChkParticiple})
-        control->installEventFilter(this);
+    focusOrder_ = new FocusOrder(*this, {ui->RadShow, ui->RadHide, ui->BtnClose, ui->ChkEnglish,
+                                         ui->ChkPresent, ui->ChkPast, ui->ChkParticiple});
 
     bindEvents();
     run(&TForm1::FormCreate);
@@ -61,7 +56,7 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::bindEvents() {
-    bind(ui->Listbox, &VerbListBox::clicked, &TForm1::ListboxClick);
+    bind(ui->Listbox, &VerbListBox::learnerSelected, &TForm1::ListboxClick);
 
     using FieldHandlers = std::array<Handler, 4>;
     const FieldHandlers fieldClicks{&TForm1::EdtMeaningClick, &TForm1::EdtPresentClick,
@@ -189,39 +184,7 @@ void TForm1::setCaption(QLabel* label, const QString& caption) {
 // The window's own events.
 
 bool TForm1::focusNextPrevChild(bool next) {
-    return moveFocus(next, true);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (isArrowKey(key))
-            return moveFocus(key == Qt::Key_Right || key == Qt::Key_Down, false);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool TForm1::moveFocus(bool forward, bool tabStopsOnly) {
-    auto takesFocus = [&](QWidget* control) {
-        if (control->parentWidget() != this || !control->isEnabled() || !control->isVisible() ||
-            control->focusPolicy() == Qt::NoFocus)
-            return false;
-        if (!tabStopsOnly)
-            return true;
-        // Of the two mode buttons only the one that is on is a tab stop.
-        const auto* radio = qobject_cast<QRadioButton*>(control);
-        return (control->focusPolicy() & Qt::TabFocus) && (!radio || radio->isChecked());
-    };
-    QWidget* start = focusWidget() ? focusWidget() : this;
-    for (QWidget* control = start;;) {
-        control = forward ? control->nextInFocusChain() : control->previousInFocusChain();
-        if (control == start)
-            return false;
-        if (takesFocus(control)) {
-            control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    return focusOrder_->tab(next);
 }
 
 // The handlers, in the order the window declares them.
@@ -244,7 +207,7 @@ void TForm1::BtnCloseClick() {
 
 void TForm1::FormActivate() {
     study_.SelectFirstVerb();
-    setCaption(ui->LblDeveloper, QStringLiteral("Ver 1.0  ") + CreditText);
+    setCaption(ui->LblDeveloper, QString::fromLatin1(kCredit));
     study_.BeginRandomCycles();
 }
 

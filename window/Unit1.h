@@ -9,6 +9,7 @@
 #include <memory>
 
 class AnswerEdit;
+class FocusOrder;
 class QLabel;
 class ShowAlwaysBox;
 
@@ -18,15 +19,13 @@ class TForm1;
 
 // The program's one window. Its controls come from the form description TForm1.ui; it binds each
 // control event to the handler of the same name and forwards that to the study logic, and it is
-// the control surface that the study logic reads and writes.
+// the control surface that the study logic reads and writes. The random picker draws from
+// `random`, which the window's first activation seeds.
 class TForm1 : public QWidget, public tavolen::ControlSurface {
     Q_OBJECT
 
 public:
-    // The credit line, after the version text, on the credit label once the window is active.
-    static const QString CreditText;
-
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(tavolen::RandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // What the study logic holds beside the controls (the table, the row shown, the picker's
@@ -82,7 +81,6 @@ public slots:
 
 protected:
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Handler = void (TForm1::*)();
@@ -93,9 +91,6 @@ private:
     void bind(Control* control, Signal signal, Handler handler);
     void run(Handler handler);
     void setCaption(QLabel* label, const QString& caption);
-    // Moves the focus to the next or previous control of the tab order that takes it, wrapping;
-    // with `tabStopsOnly`, only to those the Tab key stops at.
-    bool moveFocus(bool forward, bool tabStopsOnly);
     AnswerEdit* edit(tavolen::AnswerField field) const { return edits_[int(field)]; }
     ShowAlwaysBox* box(tavolen::AnswerField field) const { return boxes_[int(field)]; }
 
@@ -103,6 +98,6 @@ private:
     // The answer fields and their check boxes, in the order of tavolen::AnswerField.
     std::array<AnswerEdit*, 4> edits_{};
     std::array<ShowAlwaysBox*, 4> boxes_{};
-    tavolen::ClockSeededRandom random_;
+    FocusOrder* focusOrder_ = nullptr;
     tavolen::Study study_;
 };

@@ -8,7 +8,8 @@
 VerbListBox::VerbListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    clock_.start();
+    sinceCreated_.start();
+    clock_ = [this] { return sinceCreated_.elapsed(); };
 }
 
 void VerbListBox::addSorted(const QString& text) {
@@ -79,15 +80,15 @@ void VerbListBox::selectionChanged(const QItemSelection& selected,
     if (currentRow() != position)
         selectionModel()->setCurrentIndex(model()->index(position, 0),
                                           QItemSelectionModel::NoUpdate);
-    emit clicked();
+    emit learnerSelected();
 }
 
 void VerbListBox::typeAhead(QChar character) {
-    const int found = firstEntryStartingWith(typeAhead_.type(character, clock_.elapsed()));
+    const int found = firstEntryStartingWith(typeAhead_.type(character, clock_()));
     if (found < 0)
         return;
     setItemIndex(found);
-    emit clicked();
+    emit learnerSelected();
 }
 
 int VerbListBox::firstEntryStartingWith(const QString& search) const {

@@ -4,12 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <functional>
 
 // The verb list. It keeps its entries in German dictionary order, as they are added, and raises
-// `clicked` after every change of selection that the learner makes, by mouse, by the keys that
-// move it or through assistive technology, and after every selection its type-ahead makes, even
-// of the entry already selected. Selecting from code raises nothing. Once an entry is selected,
-// the list never loses its selection.
+// `learnerSelected` after every change of selection that the learner makes, by mouse, by the keys
+// that move it or through assistive technology, and after every selection its type-ahead makes,
+// even of the entry already selected. Selecting from code raises nothing. Once an entry is
+// selected, the list never loses its selection.
 class VerbListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
@@ -27,8 +28,13 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
+    // The steady time in milliseconds by which the type-ahead tells a pause; a steady clock
+    // started with the list unless set.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
 signals:
-    void clicked();
+    void learnerSelected();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -42,7 +48,8 @@ private:
     int firstEntryStartingWith(const QString& search) const;
 
     TypeAhead typeAhead_;
-    QElapsedTimer clock_;
+    QElapsedTimer sinceCreated_;
+    Clock clock_;
     int itemHeight_ = 21;
     bool selectingFromCode_ = false;
 };
