@@ -5,6 +5,7 @@
 #include "ShowAlwaysBox.h"
 #include "Unit1.h"
 #include "VerbListBox.h"
+#include "study/ScriptedRandom.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,12 +13,18 @@
 #include <QTest>
 #include <memory>
 
-// The real window, shown and activated, with its controls found by the names they carry.
+// The real window, shown and activated, with its controls found by the names they carry. Its
+// picker draws what the test queues, then a sequence that the seed replays; its list's type-ahead
+// tells the time by `nowMs`, which only the test moves on.
 struct Window {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    tavolen::test::ScriptedRandom random;
+    std::unique_ptr<TForm1> form;
+    qint64 nowMs = 0;
     mutable bool pointerInWindow = false;
 
-    Window() {
+    explicit Window(tavolen::test::ScriptedRandom::Seed seed = {20261216})
+        : random(seed), form(std::make_unique<TForm1>(random)) {
+        list()->setClock([this] { return nowMs; });
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))

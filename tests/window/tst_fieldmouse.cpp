@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTimer>
 
 // What the mouse's other ways with an answer field leave behind: the focus on the list, and a
@@ -10,6 +11,20 @@ class FieldMouseTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aDoubleClickOnAHiddenAnswerRevealsItOnce() {
+        Window w;
+        w.click(w.get("RadHide"));
+        AnswerEdit* past = w.edit("EdtPast");
+        QSignalSpy clicks(past, &AnswerEdit::clicked);
+        QSignalSpy texts(past, &QLineEdit::textChanged);
+        QTest::mouseDClick(w.form->windowHandle(), Qt::LeftButton, {},
+                           past->mapTo(w.form.get(), past->rect().center()));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(texts.count(), 1); // the placeholder gave way to the answer, and that was all
+        QCOMPARE(past->text(), QStringLiteral("backte"));
+        QCOMPARE(past->textColour(), tavolen::TextColour::Normal);
+    }
+
     void theFocusGoesBackToTheListAfterAnyMouseUse_data() {
         QTest::addColumn<QString>("use");
         QTest::newRow("double click") << "double click";

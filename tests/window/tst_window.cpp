@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, counter);
         QFETCH(int, clickEvents);
         Window w;
-        QSignalSpy clicks(w.list(), &VerbListBox::clicked);
+        QSignalSpy clicks(w.list(), &VerbListBox::learnerSelected);
         for (int key : keys)
             QTest::keyClick(w.list(), Qt::Key(key));
         QCOMPARE(w.counter(), counter);
@@ -101,26 +101,53 @@ private slots:
         QVERIFY(row > 1);
         QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(row));
         QCOMPARE(w.edit("EdtMeaning")->text(),
-                 QStringList({"bake",         "require, cause", "command, order",
-                              "begin",        "bite",           "rescue, salvage",
-                              "burst",        "deceive, cheat", "induce, persuade",
-                              "bend, turn",   "offer",          "tie, bind",
-                              "ask, request", "blow",           "stay, remain",
-                              "fade, bleach", "roast, fry",     "need, require",
-                              "break",        "burn",           "bring",
-                              "think",        "thresh"})
-                     .value(row - 1));
+                 w.form->study().verbs().ArrVerbs(tavolen::Row(row), tavolen::Meaning));
     }
 
     void mouseSelectsAVerbAndCodeSelectsSilently() {
         Window w;
-        QSignalSpy clicks(w.list(), &VerbListBox::clicked);
+        QSignalSpy clicks(w.list(), &VerbListBox::learnerSelected);
         w.click(w.list()->viewport(), w.list()->visualItemRect(w.list()->item(3)).center());
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(w.counter(), QStringLiteral("4 / 192"));
         QCOMPARE(w.edit("EdtPresent")->text(), QStringLiteral("beginnt"));
         w.list()->setItemIndex(10);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    void draggingOverTheListShowsEachVerbItPasses() {
+        Window w;
+        QSignalSpy selections(w.list(), &VerbListBox::learnerSelected);
+        QWidget* viewport = w.list()->viewport();
+        auto centreOf = [&](int position) {
+            return w.list()->visualItemRect(w.list()->item(position)).center();
+        };
+        QTest::mousePress(viewport, Qt::LeftButton, {}, centreOf(1));
+        QCOMPARE(w.counter(), QStringLiteral("2 / 192"));
+        for (int position = 2; position <= 4; ++position) {
+            QTest::mouseMove(viewport, centreOf(position));
+            QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(position + 1));
+            QCOMPARE(
+                w.edit("EdtMeaning")->text(),
+                w.form->study().verbs().ArrVerbs(tavolen::Row(position + 1), tavolen::Meaning));
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(4));
+        QCOMPARE(w.list()->itemIndex(), 4);
+        QCOMPARE(selections.count(), 4);
+    }
+
+    void aDrawnVerbIsScrolledIntoView() {
+        Window w;
+        const QRect view = w.list()->viewport()->rect();
+        QVERIFY(!view.intersects(w.list()->visualItemRect(w.list()->item(179))));
+        w.random.queue(179); // row 180
+        w.click(w.get("Image1"));
+        QCOMPARE(w.counter(), QStringLiteral("180 / 192"));
+        QVERIFY(view.contains(w.list()->visualItemRect(w.list()->item(179))));
+
+        w.random.queue(2); // and back up to row 3
+        w.click(w.get("Image1"));
+        QVERIFY(view.contains(w.list()->visualItemRect(w.list()->item(2))));
     }
 
     void theLearnerCannotClearTheSelection() {
@@ -165,7 +192,7 @@ private slots:
 
     void typingSelectsTheFirstVerbThatBeginsWithIt() {
         Window w;
-        QSignalSpy clicks(w.list(), &VerbListBox::clicked);
+        QSignalSpy clicks(w.list(), &VerbListBox::learnerSelected);
         QTest::keyClicks(w.list(), QStringLiteral("SCHW"));
         QCOMPARE(w.list()->currentItem()->text(), QStringLiteral("schweigen"));
         QCOMPARE(w.counter(), QStringLiteral("127 / 192"));
@@ -180,6 +207,26 @@ private slots:
         QCOMPARE(w.counter(), QStringLiteral("127 / 192"));
     }
 
+    void lettersWithCtrlOrAltDoNotTypeAhead_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Ctrl+Alt") << (Qt::ControlModifier | Qt::AltModifier);
+    }
+
+    void lettersWithCtrlOrAltDoNotTypeAhead() {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Window w;
+        QSignalSpy selections(w.list(), &VerbListBox::learnerSelected);
+        QTest::keyClick(w.list(), Qt::Key_S, modifiers);
+        QTest::keyClick(w.list(), Qt::Key_W, modifiers);
+        QCOMPARE(w.counter(), QStringLiteral("1 / 192"));
+        QCOMPARE(selections.count(), 0);
+        // Nor do they count towards the letters typed next.
+        QTest::keyClicks(w.list(), QStringLiteral("we"));
+        QCOMPARE(w.counter(), QStringLiteral("179 / 192"));
+    }
+
     void sameLettersAfterAPauseRunTheRowChangeAgain() {
         Window w;
         QTest::mouseClick(w.get("RadHide"), Qt::LeftButton);
@@ -188,12 +235,12 @@ private slots:
         w.click(w.edit("EdtPast"));
         QCOMPARE(w.edit("EdtPast")->text(), QStringLiteral("wob"));
 
-        QTest::qWait(TypeAhead::DelayMs + 100);
+        w.nowMs += TypeAhead::DelayMs;
         QTest::keyClicks(w.list(), QStringLiteral("we"));
         QCOMPARE(w.counter(), QStringLiteral("179 / 192"));
         QCOMPARE(w.edit("EdtPast")->text(), tavolen::placeholderText());
 
-        QTest::qWait(TypeAhead::DelayMs + 100);
+        w.nowMs += TypeAhead::DelayMs;
         QTest::keyClick(w.list(), Qt::Key_Backspace);
         QCOMPARE(w.counter(), QStringLiteral("1 / 192"));
     }
@@ -455,7 +502,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QPoint, at);
         // Shown, but not by the platform, which would activate it at once.
-        TForm1 form;
+        tavolen::test::ScriptedRandom random;
+        TForm1 form(random);
         form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
         auto* counter = form.findChild<QLabel*>(QStringLiteral("LblCounter"));
@@ -473,7 +521,7 @@ private slots:
         QCOMPARE(form.findChild<AnswerEdit*>(QStringLiteral("EdtPast"))->text(),
                  form.study().verbs().ArrVerbs(row, 4));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LblDeveloper"))->text(),
-                 QStringLiteral("Ver 1.0  ") + TForm1::CreditText);
+                 QStringLiteral("Ver 1.0  Tavolen, 2026"));
     }
 
     void controlsStandWhereTheFormPutsThem_data() {
