@@ -2,6 +2,7 @@
 
 #include "RandomSource.h"
 
+#include <cstdint>
 #include <deque>
 #include <random>
 
