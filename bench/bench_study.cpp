@@ -19,8 +19,8 @@ class StudyBenchmark : public QObject {
 private slots:
     void initTestCase() {
         study.FormCreate();
-        study.SelectFirstVerb();
-        study.BeginRandomCycles();
+        study.selectFirstVerb();
+        study.beginRandomCycles();
         form.hideMode = true;
         form.at(AnswerField::Past).showAlways = true;
     }

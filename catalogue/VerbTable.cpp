@@ -4,7 +4,7 @@
 
 namespace tavolen {
 
-void VerbTable::Load() {
+void VerbTable::load() {
     // The count comes from the rows actually written, never from a constant.
     Row rowsWritten = 0;
     for (const VerbRow& verb : builtInVerbRows()) {

@@ -31,7 +31,7 @@ public:
     Row TotalItems() const { return totalItems_; }
 
     // Writes every built-in row into the table in row order and counts them.
-    void Load();
+    void load();
 
 private:
     std::array<std::array<QString, ColumnCount>, RowCapacity> cells_{};

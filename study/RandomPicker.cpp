@@ -8,7 +8,7 @@ void RandomPicker::ResetRandomize() {
     drawn_.fill(0);
 }
 
-Row RandomPicker::Draw(Row totalItems, Row selectedRow) {
+Row RandomPicker::draw(Row totalItems, Row selectedRow) {
     if (totalItems == 0)
         return 0;
     const Row row = randomItemsTillNow_ == 0 ? firstDrawOfCycle(totalItems, selectedRow)

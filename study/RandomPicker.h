@@ -23,7 +23,7 @@ public:
     // of a cycle never gives `selectedRow` (0 with nothing selected) where another row is left.
     // Once every row of the cycle has been drawn, the next draw begins a new cycle. Returns 0,
     // drawing nothing, when there is no row.
-    Row Draw(Row totalItems, Row selectedRow);
+    Row draw(Row totalItems, Row selectedRow);
 
     Row RandomItemsTillNow() const { return randomItemsTillNow_; }
     // Entry `index` (1-based) of the rows drawn in this cycle, in the order drawn; 0 past them.

@@ -4,24 +4,24 @@
 
 namespace tavolen {
 
-QString Study::CounterText(Row row, Row totalItems) {
+QString Study::counterText(Row row, Row totalItems) {
     return QStringLiteral("%1 / %2").arg(row).arg(totalItems);
 }
 
 void Study::FormCreate() {
-    verbs_.Load();
+    verbs_.load();
     for (int row = 1; row <= verbs_.TotalItems(); ++row)
         form_.addListItem(verbs_.ArrVerbs(row, Infinitive));
     currentItem_ = 1;
-    ShowCurrentRow();
+    showCurrentRow();
 }
 
-void Study::SelectFirstVerb() {
+void Study::selectFirstVerb() {
     form_.setListItemIndex(0);
-    form_.setCounterCaption(CounterText(1, verbs_.TotalItems()));
+    form_.setCounterCaption(counterText(1, verbs_.TotalItems()));
 }
 
-void Study::BeginRandomCycles() {
+void Study::beginRandomCycles() {
     picker_.ResetRandomize();
     picker_.Randomize();
 }
@@ -76,7 +76,7 @@ void Study::AnswerMouseLeave(AnswerField field) {
 
 void Study::Image1Click() {
     // The list's position is -1 with nothing selected, which no row number matches.
-    const Row row = picker_.Draw(verbs_.TotalItems(), Row(form_.listItemIndex() + 1));
+    const Row row = picker_.draw(verbs_.TotalItems(), Row(form_.listItemIndex() + 1));
     if (row == 0)
         return;
     currentItem_ = row;
@@ -105,18 +105,18 @@ void Study::showAnswer(AnswerField field) {
     form_.setFieldText(field, answer(field));
 }
 
-void Study::ShowCurrentRow() {
+void Study::showCurrentRow() {
     for (AnswerField field : AllAnswerFields)
         form_.setFieldText(field, answer(field));
 }
 
-void Study::WriteCounter() {
-    form_.setCounterCaption(CounterText(currentItem_, verbs_.TotalItems()));
+void Study::writeCounter() {
+    form_.setCounterCaption(counterText(currentItem_, verbs_.TotalItems()));
 }
 
 void Study::displayCurrentRow() {
-    ShowCurrentRow();
-    WriteCounter();
+    showCurrentRow();
+    writeCounter();
     if (form_.hideModeChecked())
         HideItems(form_);
 }

@@ -19,14 +19,14 @@ public:
     Row CurrentItem() const { return currentItem_; }
 
     // "57 / 192": the row's number out of the total.
-    static QString CounterText(Row row, Row totalItems);
+    static QString counterText(Row row, Row totalItems);
 
     // At window creation: loads the table, fills the verb list and shows row 1.
     void FormCreate();
     // At the first activation: selects the first verb and writes its counter.
-    void SelectFirstVerb();
+    void selectFirstVerb();
     // At the first activation, last: begins the first random cycle and seeds the generator.
-    void BeginRandomCycles();
+    void beginRandomCycles();
 
     void ListboxClick();
 
@@ -46,8 +46,8 @@ public:
 private:
     QString answer(AnswerField field) const;
     void showAnswer(AnswerField field);
-    void ShowCurrentRow();
-    void WriteCounter();
+    void showCurrentRow();
+    void writeCounter();
     // What every change of row does after setting the row: fields, counter, hiding.
     void displayCurrentRow();
 

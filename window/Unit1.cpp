@@ -206,9 +206,9 @@ void TForm1::BtnCloseClick() {
 }
 
 void TForm1::FormActivate() {
-    study_.SelectFirstVerb();
+    study_.selectFirstVerb();
     setCaption(ui->LblDeveloper, QString::fromLatin1(kCredit));
-    study_.BeginRandomCycles();
+    study_.beginRandomCycles();
 }
 
 void TForm1::FormCreate() {

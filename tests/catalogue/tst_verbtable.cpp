@@ -58,7 +58,7 @@ class VerbTableTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { table.Load(); }
+    void initTestCase() { table.load(); }
 
     void loadsAllRowsAndLeavesTheRestEmpty() {
         QCOMPARE(table.TotalItems(), 192);

@@ -20,7 +20,7 @@ inline void checkAgreement(const Study& study, const ControlSurface& form, const
     const int row = study.CurrentItem();
     QVERIFY(row >= 1 && row <= total);
     QCOMPARE(form.listItemIndex(), row - 1);
-    QCOMPARE(counter, Study::CounterText(Row(row), Row(total)));
+    QCOMPARE(counter, Study::counterText(Row(row), Row(total)));
 
     for (AnswerField field : AllAnswerFields) {
         const QString answer = study.verbs().ArrVerbs(Row(row), columnOf(field));

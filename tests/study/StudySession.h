@@ -21,8 +21,8 @@ struct StudySession {
         : random(queued) {
         study.FormCreate();
         if (start == Start::Activated) {
-            study.SelectFirstVerb();
-            study.BeginRandomCycles();
+            study.selectFirstVerb();
+            study.beginRandomCycles();
         }
     }
 

@@ -48,7 +48,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, total);
         QFETCH(QString, text);
-        QCOMPARE(Study::CounterText(Row(row), Row(total)), text);
+        QCOMPARE(Study::counterText(Row(row), Row(total)), text);
     }
 
     void rowChangeShowsTheSelectedVerb_data() {
@@ -67,7 +67,7 @@ private slots:
         s.selectByHand(position);
         QCOMPARE(s.study.CurrentItem(), position + 1);
         QCOMPARE(s.fieldTexts(), s.rowTexts(position + 1));
-        QCOMPARE(s.form.counter, Study::CounterText(Row(position + 1), 192));
+        QCOMPARE(s.form.counter, Study::counterText(Row(position + 1), 192));
         QCOMPARE(s.form.selected, position);
         QVERIFY(!s.form.focusOnList);
     }

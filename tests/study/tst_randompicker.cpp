@@ -132,13 +132,13 @@ private slots:
         ScriptedRandom random{0, 0, 0};
         RandomPicker picker(random);
         picker.ResetRandomize();
-        QCOMPARE(picker.Draw(0, 0), 0);
+        QCOMPARE(picker.draw(0, 0), 0);
         QCOMPARE(picker.RandomItemsTillNow(), 0);
 
         // The one row is selected, and still it is drawn, each draw a cycle of its own.
-        QCOMPARE(picker.Draw(1, 1), 1);
+        QCOMPARE(picker.draw(1, 1), 1);
         QCOMPARE(picker.RandomItemsTillNow(), 0);
-        QCOMPARE(picker.Draw(1, 1), 1);
+        QCOMPARE(picker.draw(1, 1), 1);
         QCOMPARE(picker.Arr_Random(1), 0);
     }
 
@@ -148,13 +148,13 @@ private slots:
         ScriptedRandom random{1, 0, 1, 1, 0};
         RandomPicker picker(random);
         picker.ResetRandomize();
-        QCOMPARE(picker.Draw(2, 1), 2);
+        QCOMPARE(picker.draw(2, 1), 2);
         QCOMPARE(picker.RandomItemsTillNow(), 1);
-        QCOMPARE(picker.Draw(2, 2), 1);
+        QCOMPARE(picker.draw(2, 2), 1);
         QCOMPARE(picker.RandomItemsTillNow(), 0);
         QCOMPARE(picker.Arr_Random(1), 0);
         QCOMPARE(picker.Arr_Random(2), 0);
-        QCOMPARE(picker.Draw(2, 2), 1); // row 2, selected, comes up twice and is passed over
+        QCOMPARE(picker.draw(2, 2), 1); // row 2, selected, comes up twice and is passed over
     }
 
     void programSequenceStaysInRange() {
