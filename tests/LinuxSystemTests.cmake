@@ -11,6 +11,7 @@ if(have_unshare)
             "mount -t tmpfs none /usr/share/wine/fonts && exec \"$0\"" $<TARGET_FILE:${suite}>)
         set_tests_properties(${suite}_without_wine_fonts PROPERTIES
             ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+        tavolen_label(window ${suite}_without_wine_fonts)
     endforeach()
 endif()
 # With a fontconfig that passes another family off as Tahoma, and with one that has Wine's Tahoma
@@ -23,12 +24,14 @@ foreach(setup tahoma_alias wine_installed)
     add_test(NAME tst_fonts_${setup} COMMAND tst_fonts ${${setup}_checks})
     set_tests_properties(tst_fonts_${setup} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/fontconfig_${setup}.conf")
+    tavolen_label(window tst_fonts_${setup})
 endforeach()
 
 tavolen_tools_found(have_no_display_checks bash)
 if(have_no_display_checks)
     add_test(NAME no_display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/no-display.sh
         $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/no-display)
+    tavolen_label(system no_display)
 endif()
 
 tavolen_tools_found(have_x_session bash ${x_session} wmctrl xdpyinfo)
@@ -39,6 +42,7 @@ if(have_x_session)
         $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/first-click)
     # Each starts X servers of its own: one at a time keeps them from competing for displays.
     set_tests_properties(closing placement first_click PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system closing placement first_click)
 endif()
 
 # Two monitors of different density, on Xorg's dummy driver.
@@ -49,6 +53,7 @@ if(have_two_monitors)
     add_test(NAME density COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/density.sh
         $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/density)
     set_tests_properties(two_monitor_placement density PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system two_monitor_placement density)
 endif()
 
 # The window on Wayland, under a headless weston.
@@ -57,6 +62,7 @@ if(have_weston)
     add_test(NAME wayland_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/wayland.sh
         $<TARGET_FILE:tst_window>)
     set_tests_properties(wayland_window PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system wayland_window)
     if(TAVOLEN_SANITIZE)
         set_tests_properties(wayland_window PROPERTIES
             ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/system/lsan.supp)
@@ -68,6 +74,7 @@ if(have_install_checks)
     add_test(NAME install COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh
         ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install)
     set_tests_properties(install PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system install)
 endif()
 
 tavolen_tools_found(have_dpkg bash dpkg dpkg-deb dpkg-query cpack ${x_session} wmctrl)
@@ -75,6 +82,7 @@ if(have_dpkg)
     add_test(NAME debian_package COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/debian-package.sh
         ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/debian-package)
     set_tests_properties(debian_package PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system debian_package)
 endif()
 
 # One learner's session on a real X server, read through the accessibility tree. Debian's own
@@ -87,6 +95,7 @@ if(have_accessibility_session AND DEBIAN_PYTHON3)
     add_test(NAME screen_reader COMMAND dbus-run-session -- ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
         ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen_reader.py $<TARGET_FILE:tavolen>)
     set_tests_properties(learner_session screen_reader PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system learner_session screen_reader)
 endif()
 
 tavolen_tools_found(have_strace bash strace pgrep ${x_session})
@@ -94,6 +103,7 @@ if(have_strace)
     add_test(NAME no_writes COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/no-writes.sh
         $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/no-writes)
     set_tests_properties(no_writes PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system no_writes)
     if(TAVOLEN_SANITIZE)
         # LeakSanitizer cannot work under strace's ptrace; the other checks still do.
         set_tests_properties(no_writes PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
@@ -106,4 +116,5 @@ if(have_valgrind AND NOT TAVOLEN_SANITIZE)
     add_test(NAME memcheck COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/memcheck.sh
         $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/memcheck)
     set_tests_properties(memcheck PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system memcheck)
 endif()
