@@ -1,6 +1,7 @@
 # Tests of the whole program, its installation and its Debian package on Linux, as shell and
-# Python scripts, each on a private X server where it needs one.
-set(x_session Xvfb openbox xprop xwininfo xdotool dbus-daemon)
+# Python scripts, each on a private X server where it needs one, which tests/system/xsession.py
+# starts.
+set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon)
 
 # The window's fonts where the system has no Tahoma: Wine's fonts hidden in a mount namespace of
 # the test's own.
@@ -88,11 +89,11 @@ endif()
 # One learner's session on a real X server, read through the accessibility tree. Debian's own
 # python3 has the AT-SPI bindings; the D-Bus session is the test's own.
 find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
-tavolen_tools_found(have_accessibility_session dbus-run-session ${x_session})
+tavolen_tools_found(have_accessibility_session ${x_session})
 if(have_accessibility_session AND DEBIAN_PYTHON3)
-    add_test(NAME learner_session COMMAND dbus-run-session -- ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
+    add_test(NAME learner_session COMMAND ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
         ${CMAKE_CURRENT_SOURCE_DIR}/e2e/learner_session.py $<TARGET_FILE:tavolen>)
-    add_test(NAME screen_reader COMMAND dbus-run-session -- ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
+    add_test(NAME screen_reader COMMAND ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
         ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen_reader.py $<TARGET_FILE:tavolen>)
     set_tests_properties(learner_session screen_reader PROPERTIES RUN_SERIAL ON)
     tavolen_label(system learner_session screen_reader)
@@ -110,7 +111,7 @@ if(have_strace)
     endif()
 endif()
 
-tavolen_tools_found(have_valgrind bash valgrind python3 ${x_session})
+tavolen_tools_found(have_valgrind bash valgrind ${x_session})
 # Memcheck and the sanitizers cannot watch one program together.
 if(have_valgrind AND NOT TAVOLEN_SANITIZE)
     add_test(NAME memcheck COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/memcheck.sh
