@@ -80,6 +80,17 @@ window_of() {
 
 has_window() { [[ -n $(window_of "$1") ]]; }
 
+# control_centre NAME [SCALE]: prints X Y, the middle of the form's control NAME in the window's
+# client area, drawn at SCALE (1 unless told).
+control_centre() { python3 "$(dirname "${BASH_SOURCE[0]}")/form_control.py" "$@"; }
+
+# click_control NAME [SCALE]: clicks the middle of the form's control NAME in $window.
+click_control() {
+    local x y
+    read -r x y < <(control_centre "$@")
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
 is_running() { kill -0 "$1" 2>/dev/null; }
 
 # await_exit PID SECONDS: waits for the process to end and sets exit_code; fails, killing the
