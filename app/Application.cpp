@@ -1,8 +1,7 @@
 #include "Application.h"
 
-#include "TavolenVersion.h"
-
 #include "PlatformStartReport.h"
+#include "TavolenVersion.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -14,7 +14,8 @@ import subprocess
 import sys
 import time
 
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "system"))
+from xsession import XSession  # noqa: E402 (found through the path above)
 
 
 def peak_rss_kib(pid):
@@ -51,18 +52,10 @@ def summary(values):
 def main():
     tavolen, floor = (shlex.split(command) for command in sys.argv[1:3])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 40
-    # Xvfb picks a free display and names it once it accepts connections.
-    named, writer = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=[writer],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(writer)
-    with os.fdopen(named) as reader:
-        os.environ["DISPLAY"] = ":" + reader.readline().strip()
-    try:
+    with XSession() as session:
         # Every window mapped on the screen is reported here, one line at a time.
-        watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-                                   stdout=subprocess.PIPE, text=True, bufsize=1)
+        watcher = session.start(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                stdout=subprocess.PIPE, text=True, bufsize=1)
         time.sleep(0.5)
         results = {"tavolen": [], "floor": []}
         for _ in range(3):  # warm the caches for both alike
@@ -71,10 +64,6 @@ def main():
             order = [("tavolen", tavolen), ("floor", floor)]
             for name, program in order if run % 2 == 0 else reversed(order):
                 results[name].append(measure(program, watcher))
-        watcher.terminate()
-    finally:
-        server.terminate()
-        server.wait()
 
     print(f"{runs} runs each, alternating; median (interquartile range)")
     medians = {}

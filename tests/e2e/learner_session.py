@@ -2,7 +2,7 @@
 """One learner's session with the real program on a private X server, driven by real input events
 (xdotool) and read through the accessibility tree (AT-SPI), as a screen reader reads it.
 
-Run inside a D-Bus session of its own: dbus-run-session -- learner_session.py PROGRAM"""
+Usage: learner_session.py PROGRAM"""
 import os
 import sys
 import unittest

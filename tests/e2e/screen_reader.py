@@ -3,7 +3,7 @@
 sends over AT-SPI while a learner browses and draws in the Hide mode, and tries what a client of
 the accessibility bus may do to the program.
 
-Run inside a D-Bus session of its own: dbus-run-session -- screen_reader.py PROGRAM"""
+Usage: screen_reader.py PROGRAM"""
 import os
 import sys
 import unittest

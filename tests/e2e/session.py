@@ -1,85 +1,31 @@
-"""The plumbing of the end-to-end tests: a private X server with a window manager, the real
-program started in it, and its controls found in the accessibility tree (AT-SPI), as a screen
-reader finds them. Run inside a D-Bus session of the test's own (dbus-run-session).
+"""The plumbing of the end-to-end tests: the real program started in a private X session with a
+window manager and a D-Bus session of its own, and its controls found in the accessibility tree
+(AT-SPI), as a screen reader finds them.
 
 It waits on states, never on fixed sleeps, and stops every process it starts."""
 import os
 import subprocess
-import time
+import sys
 import unittest
 
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
+import xsession  # noqa: E402 (found through the path above)
+from xsession import TIMEOUT, XSession  # noqa: E402
+
 PROGRAM = None
-TIMEOUT = 20.0
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
-    """Polls `condition` until it returns a true value, and returns that value."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        # Lets events from the accessibility bus reach the listeners that a test registered.
+    """Polls `condition` as xsession.wait_for does, letting the events from the accessibility bus
+    reach the listeners that a test registered before each try."""
+    def pumped():
         while GLib.MainContext.default().iteration(False):
             pass
-        try:
-            value = condition()
-            if value:
-                return value
-        except Exception as error:  # the tree may be in flux while the program updates it
-            last_error = error
-        time.sleep(0.02)
-    raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
-
-
-def start_x_server(start):
-    """Starts Xvfb through `start`, letting it pick a free display, which it names once it accepts
-    connections; returns that display's number."""
-    named, writer = os.pipe()
-    start(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=[writer])
-    os.close(writer)
-    with os.fdopen(named) as reader:
-        display = reader.readline().strip()
-    if not display:
-        raise AssertionError("the X server did not start")
-    return display
-
-
-class XSession:
-    """A private Xvfb with openbox."""
-
-    def __init__(self):
-        self.processes = []
-        try:
-            self.start_server()
-        except BaseException:
-            self.stop()
-            raise
-
-    def start_server(self):
-        os.environ["DISPLAY"] = ":" + start_x_server(self.start)
-        openbox = self.start(["openbox"], show_errors=True)
-        wait_for("the window manager", lambda: openbox.poll() is None and b"_NET_ACTIVE_WINDOW" in
-                 subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True).stdout)
-
-    def start(self, command, show_errors=False, **options):
-        errors = None if show_errors else subprocess.DEVNULL
-        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, **options)
-        self.processes.append(process)
-        return process
-
-    def stop(self):
-        # Terminate rather than kill, so that the X server removes its lock and socket.
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        return condition()
+    return xsession.wait_for(what, pumped, timeout)
 
 
 def xdotool(*arguments):
@@ -91,7 +37,7 @@ class ProgramTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.x = XSession()
+        cls.x = XSession(window_manager=True, session_bus=True)
         try:
             cls.start_program()
         except BaseException:

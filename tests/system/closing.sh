@@ -25,10 +25,7 @@ close_by() {
     check "$road ends the program with exit code 0 (was $exit_code)" test "$exit_code" = 0
 }
 
-click_close_button() {
-    # The Close button spans 188..537 by 411..452 in the window's client area.
-    xdotool mousemove --window "$window" 360 430 click 1
-}
+click_close_button() { click_control BtnClose; }
 close_box() { wmctrl -i -c "$window"; }
 alt_f4() { xdotool key alt+F4; }
 system_menu_close() {

@@ -40,8 +40,8 @@ click_first beginnen 80 97
 check "a first click on beginnen shows what a click after the activation shows" \
     same_picture beginnen activated
 
-# The flag's box spans 188..356 by 290..386.
-for run in 1 2 3; do click_first "flag-$run" 250 330; done
+# shellcheck disable=SC2046 # the flag's X and Y
+for run in 1 2 3; do click_first "flag-$run" $(control_centre Image1); done
 check "three first clicks on the flag do not all draw the same verb" \
     bash -c "! { cmp -s '$work/flag-1.png' '$work/flag-2.png' && cmp -s '$work/flag-2.png' '$work/flag-3.png'; }"
 report

@@ -17,11 +17,10 @@ valgrind --xml=yes --xml-file="$report" --leak-check=full --show-leak-kinds=defi
 app=$!
 started_pids+=($app)
 wait_for_active_window "$app"
-# Positions in the window's client area: "Hide items", the flag, then the Close button.
 xdotool key End
-xdotool mousemove --window "$window" 410 364 click 1
-xdotool mousemove --window "$window" 250 330 click 1
-xdotool mousemove --window "$window" 360 430 click 1
+click_control RadHide
+click_control Image1
+click_control BtnClose
 await_exit "$app" 120
 
 check "exit code 0 (was $exit_code)" test "$exit_code" = 0

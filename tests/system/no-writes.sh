@@ -22,9 +22,9 @@ wait_until 20 pgrep -P "$tracer" >/dev/null
 app=$(pgrep -P "$tracer")
 wait_for_active_window "$app"
 xdotool key End
-xdotool mousemove --window "$window" 410 364 click 1 # Hide items
-xdotool mousemove --window "$window" 250 330 click 1 # the flag
-xdotool mousemove --window "$window" 360 430 click 1 # Close
+click_control RadHide
+click_control Image1
+click_control BtnClose
 await_exit "$tracer" 60
 
 # Calls that write: an open for writing or creating, and every call that makes, moves or

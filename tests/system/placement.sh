@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/checks.sh"
-start_display Xvfb -screen 0 1280x800x24 -nolisten tcp
+start_display Xvfb -screen 0 1280x800x24 -nolisten tcp -noreset
 start_desktop
 
 # centred WINDOW: the window is framed, 562 x 484, and its outer rectangle centred.

@@ -1,5 +1,6 @@
-# Sourced by the system tests: a private X server with a window manager and a session bus, and
-# helpers that wait on states rather than sleeping. Everything started here is stopped when the sourcing script exits.
+# Sourced by the system tests: a private X server with a window manager and a session bus, started
+# by xsession.py, and helpers that wait on states rather than sleeping. Everything started here is
+# stopped when the sourcing script exits.
 
 started_pids=()
 
@@ -21,36 +22,35 @@ wait_until() {
     done
 }
 
-# start_display SERVER ARGUMENTS...: starts an X server that picks a free display itself and names
-# it once it accepts connections, so that sessions started side by side never pick the same one.
-start_display() {
-    local named
-    named=$(mktemp)
-    "$@" -displayfd 3 3>"$named" >/dev/null 2>&1 &
+# start_part PART ARGUMENTS...: starts that part of the session (xsession.py tells the parts) and
+# takes in what it sets, DISPLAY or DBUS_SESSION_BUS_ADDRESS, once it is ready.
+start_part() {
+    local ready
+    ready=$(mktemp -u)
+    python3 "$(dirname "${BASH_SOURCE[0]}")/xsession.py" "$ready" "$@" &
     started_pids+=($!)
-    wait_until 10 test -s "$named"
-    export DISPLAY=:$(head -n 1 "$named")
-    rm -f "$named"
+    wait_until 30 ready_or_ended "$ready" $!
+    # shellcheck source=/dev/null # the assignments that the part wrote
+    source "$ready"
+    rm -f "$ready"
 }
+
+ready_or_ended() { [[ -f $1 ]] || ! is_running "$2"; }
+
+# start_display [SERVER ARGUMENTS...]: an X server on a free display, in DISPLAY; Xvfb at
+# 1024 x 768 unless told.
+start_display() { start_part display "$@"; }
 
 # start_desktop: a window manager and a session bus of its own, as a desktop session has.
 start_desktop() {
-    openbox >/dev/null 2>&1 &
-    started_pids+=($!)
-    wait_until 10 window_manager_ready
+    start_part window-manager
     start_session_bus
 }
 
-# start_session_bus: a session bus of its own, so that nothing starts one on demand.
-start_session_bus() {
-    local bus
-    bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
-    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-    started_pids+=("${bus##*$'\n'}")
-}
+start_session_bus() { start_part session-bus; }
 
 start_x_session() {
-    start_display Xvfb -screen 0 1024x768x24 -nolisten tcp
+    start_display
     start_desktop
 }
 
@@ -68,10 +68,6 @@ start_two_monitor_session() {
     start_desktop
 }
 
-window_manager_ready() {
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW
-}
-
 # The number of windows on the screen's top level, menus included.
 top_level_windows() {
     xwininfo -root -children | grep -c '^ *0x'
@@ -83,6 +79,17 @@ window_of() {
 }
 
 has_window() { [[ -n $(window_of "$1") ]]; }
+
+# control_centre NAME [SCALE]: prints X Y, the middle of the form's control NAME in the window's
+# client area, drawn at SCALE (1 unless told).
+control_centre() { python3 "$(dirname "${BASH_SOURCE[0]}")/form_control.py" "$@"; }
+
+# click_control NAME [SCALE]: clicks the middle of the form's control NAME in $window.
+click_control() {
+    local x y
+    read -r x y < <(control_centre "$@")
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
 
 is_running() { kill -0 "$1" 2>/dev/null; }
 

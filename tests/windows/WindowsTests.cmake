@@ -49,3 +49,8 @@ get_property(every_test DIRECTORY PROPERTY TESTS)
 list(REMOVE_ITEM every_test wine_prefix wine_stop)
 set_tests_properties(${every_test} PROPERTIES FIXTURES_REQUIRED wine
     ENVIRONMENT_MODIFICATION QT_FORCE_STDERR_LOGGING=set:1)
+
+# Every test of this build runs under Wine: each carries the label windows beside its own, and
+# Wine's time limit.
+get_property(every_test DIRECTORY PROPERTY TESTS)
+tavolen_label(windows ${every_test})

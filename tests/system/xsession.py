@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""A private X session for the tests and the benchmark: an X server on a display that it picks
+itself, and where asked a window manager (openbox) and a D-Bus session bus of its own, on which the
+accessibility bus (AT-SPI) starts on demand. It waits on states, never on fixed sleeps, and stops
+everything it started, the X server last.
+
+The shell tests start their sessions through xsession.sh, which runs this file as a program, one
+part at a time:
+
+    xsession.py READY_FILE display [SERVER ARGUMENT...]   (Xvfb at 1024 x 768 unless told)
+    xsession.py READY_FILE window-manager
+    xsession.py READY_FILE session-bus
+
+Each starts its part, writes the shell assignments that reach it to READY_FILE once it is ready,
+and stops it when sent SIGTERM."""
+import os
+import shlex
+import signal
+import subprocess
+import sys
+import time
+
+# Without -noreset the server resets whenever its last client leaves: a window manager that is
+# still connecting while the first probe of it leaves loses its connection and quits.
+XVFB = ["Xvfb", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"]
+TIMEOUT = 20.0
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    """Polls `condition` until it returns a true value, and returns that value. An exception counts
+    as not yet: what it waits on may still be starting."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            value = condition()
+            if value:
+                return value
+        except Exception as error:
+            last_error = error
+        time.sleep(0.02)
+    raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+
+
+def read_first_line(descriptor, what):
+    """The first line written to the pipe's reading end `descriptor`, which it closes."""
+    with os.fdopen(descriptor) as reader:
+        line = reader.readline().strip()
+    if not line:
+        raise AssertionError(f"{what} did not start")
+    return line
+
+
+class XSession:
+    """The X server `server` (a command, without a display), with a window manager and a session
+    bus where asked. What it sets, DISPLAY and DBUS_SESSION_BUS_ADDRESS, it sets in this process's
+    environment, so that every program started afterwards reaches the session."""
+
+    def __init__(self, server=XVFB, window_manager=False, session_bus=False):
+        self.processes = []
+        self.environment = {}
+        try:
+            if server:
+                self.start_display(server)
+            if window_manager:
+                self.start_window_manager()
+            if session_bus:
+                self.start_session_bus()
+        except BaseException:
+            self.stop()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.stop()
+
+    def start_display(self, server):
+        # The server names its display once it accepts connections, so that sessions started side
+        # by side never pick the same one.
+        named, writer = os.pipe()
+        self.start([*server, "-displayfd", str(writer)], pass_fds=[writer])
+        os.close(writer)
+        self.set("DISPLAY", ":" + read_first_line(named, "the X server"))
+
+    def start_window_manager(self):
+        openbox = self.start(["openbox"], show_errors=True)
+        wait_for("the window manager", lambda: openbox.poll() is None and b"_NET_ACTIVE_WINDOW" in
+                 subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True).stdout)
+
+    def start_session_bus(self):
+        # Its own bus, so that nothing starts one on demand, nor reaches the desktop's.
+        address, writer = os.pipe()
+        self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={writer}"],
+                   pass_fds=[writer])
+        os.close(writer)
+        self.set("DBUS_SESSION_BUS_ADDRESS", read_first_line(address, "the session bus"))
+
+    def set(self, name, value):
+        self.environment[name] = value
+        os.environ[name] = value
+
+    def start(self, command, show_errors=False, **options):
+        """Starts `command` as part of the session, to be stopped with it."""
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", None if show_errors else subprocess.DEVNULL)
+        process = subprocess.Popen(command, **options)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        # Terminate rather than kill, so that the X server removes its lock and socket.
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes.clear()
+
+
+def write_ready(path, environment):
+    """Writes the shell assignments of `environment` to `path` whole, or not at all."""
+    with open(path + ".part", "w") as ready:
+        ready.write("# ready\n")
+        for name, value in environment.items():
+            ready.write(f"export {name}={shlex.quote(value)}\n")
+    os.rename(path + ".part", path)
+
+
+def main(ready_file, part, *server):
+    parts = {"display": {"server": list(server) or XVFB},
+             "window-manager": {"server": None, "window_manager": True},
+             "session-bus": {"server": None, "session_bus": True}}
+    # SIGTERM ends the wait below through SystemExit, so that the session is stopped on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    with XSession(**parts[part]) as session:
+        write_ready(ready_file, session.environment)
+        while True:
+            signal.pause()
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
