@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FormFonts.h"
 #include "PlatformStartReport.h"
 #include "Unit1.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     PlatformStartReport::install(); // no display: one line and exit code 1, not an abort
+    chooseFontEngine();             // before the platform starts, which reads it
     Application application(argc, argv);
     TForm1 Form1; // created hidden, its controls filled
     Form1.show(); // placed, shown and activated
