@@ -6,9 +6,6 @@ if(NOT CMAKE_CROSSCOMPILING OR NOT have_wine)
     return()
 endif()
 
-# Qt Test reads the known faults of the Windows build from beside the test exes.
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/windows/BLACKLIST ${CMAKE_CURRENT_BINARY_DIR}/BLACKLIST COPYONLY)
-
 add_test(NAME wine_prefix COMMAND ${wine_run} --new ${wine_prefix})
 add_test(NAME wine_stop COMMAND ${wine_run} --stop ${wine_prefix})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
