@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QResource>
+#include <QSettings>
 #include <QWidget>
 
 namespace {
@@ -16,6 +17,20 @@ bool systemHasTahoma() {
     // family, which QFontDatabase::hasFamily would take for Tahoma.
     return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
 }
+
+#ifdef Q_OS_WIN
+bool windowsHasTahoma() {
+    // The fonts installed for the machine and for the user; Qt's FreeType engine on Windows finds
+    // the system's fonts only here. Wine serves its own Tahoma without listing it.
+    for (const char* fonts :
+         {"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts",
+          "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts"})
+        if (QSettings(QString::fromLatin1(fonts), QSettings::NativeFormat)
+                .contains(QStringLiteral("Tahoma (TrueType)")))
+            return true;
+    return false;
+}
+#endif
 
 bool addBundledTahoma() {
     bool added = true;
@@ -34,10 +49,20 @@ void applyPixelSize(QWidget* widget) {
     // Tahoma asks for no smoothing up to 16 pixels; Qt's Windows font engine then draws those
     // sizes with strokes missing under Wine. Smoothed, every size draws whole.
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Laid out by the typeface's own widths, as the desktop's slight hinting does: hinted in full,
+    // Wine's Tahoma is wide enough at 16 pixels to break the 100-pixel participle note in three.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     widget->setFont(font);
 }
 
 } // namespace
+
+void chooseFontEngine() {
+#ifdef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !windowsHasTahoma())
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
 
 void provideTahoma() {
     // Once per run: a static's initializer runs only the first time.

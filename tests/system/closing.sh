@@ -28,12 +28,13 @@ close_by() {
 click_close_button() { click_control BtnClose; }
 close_box() { wmctrl -i -c "$window"; }
 alt_f4() { xdotool key alt+F4; }
+more_top_level_windows_than() { (($(top_level_windows) > $1)); }
 system_menu_close() {
     # Alt+Space opens the window menu; Close is its last item, one step up from the first.
     local before
     before=$(top_level_windows)
     xdotool key alt+space
-    wait_until 5 test "$(top_level_windows)" -gt "$before"
+    wait_until 5 more_top_level_windows_than "$before"
     xdotool key Up Return
 }
 enter_on_close() {

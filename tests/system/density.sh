@@ -41,18 +41,18 @@ moves_with_density() {
     wait_for_active_window "$app"
     xdotool key Down Down Down
     xdotool windowmove "$window" 100 100
-    wait_until 5 test "$(client_size)" = 562x484
+    wait_until 5 prints 562x484 client_size
     settled_capture left
 
     xdotool windowmove "$window" 1400 21
-    wait_until 5 test "$(client_size)" = "$size" || true
+    wait_until 5 prints "$size" client_size || true
     check "at $factor the client area is $size (was $(client_size))" test "$(client_size)" = "$size"
     settled_capture right || true
     check "at $factor every control is drawn, scaled ($(like_picture right left "$factor"))" \
         like_picture right left "$factor"
 
     xdotool windowmove "$window" 100 100
-    wait_until 5 test "$(client_size)" = 562x484 || true
+    wait_until 5 prints 562x484 client_size || true
     check "back at 1 the client area is 562x484 (was $(client_size))" test "$(client_size)" = 562x484
     settled_capture back || true
     check "back at 1 the window shows what it showed, the third verb down" same_picture back left

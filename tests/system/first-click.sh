@@ -24,11 +24,11 @@ click_first() {
     window=$(window_of "$app")
     if [[ ${4:-} == activate ]]; then
         xdotool windowfocus --sync "$window"
-        wait_until 10 test "$(xdotool getwindowfocus)" = "$window"
+        wait_until 10 prints "$window" xdotool getwindowfocus
         settled_capture "$1-activated"
     fi
     xdotool mousemove --window "$window" "$2" "$3" click 1
-    wait_until 10 test "$(xdotool getwindowfocus)" = "$window"
+    wait_until 10 prints "$window" xdotool getwindowfocus
     settled_capture "$1"
     kill "$app"
     wait "$app" 2>/dev/null || true

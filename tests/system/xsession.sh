@@ -22,6 +22,11 @@ wait_until() {
     done
 }
 
+# prints EXPECTED COMMAND...: whether COMMAND prints EXPECTED. Waiting on a state that a command
+# reads takes `wait_until SECONDS prints ...`: a "$(COMMAND)" among wait_until's arguments is
+# read once, before the first try.
+prints() { [[ $("${@:2}" 2>/dev/null) == "$1" ]]; }
+
 # start_part PART ARGUMENTS...: starts that part of the session (xsession.py tells the parts) and
 # takes in what it sets, DISPLAY or DBUS_SESSION_BUS_ADDRESS, once it is ready.
 start_part() {
@@ -110,8 +115,8 @@ await_exit() {
 wait_for_active_window() {
     wait_until 20 has_window "$1" || return 1
     window=$(window_of "$1")
-    wait_until 10 test "$(xdotool getactivewindow 2>/dev/null)" = "$window" &&
-        wait_until 10 test "$(xdotool getwindowfocus 2>/dev/null)" = "$window"
+    wait_until 10 prints "$window" xdotool getactivewindow &&
+        wait_until 10 prints "$window" xdotool getwindowfocus
 }
 
 # measure_window WINDOW: sets client_x, client_y, client_width and client_height to the client

@@ -6,9 +6,6 @@ if(NOT CMAKE_CROSSCOMPILING OR NOT have_wine)
     return()
 endif()
 
-# Qt Test reads the known faults of the Windows build from beside the test exes.
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/windows/BLACKLIST ${CMAKE_CURRENT_BINARY_DIR}/BLACKLIST COPYONLY)
-
 add_test(NAME wine_prefix COMMAND ${wine_run} --new ${wine_prefix})
 add_test(NAME wine_stop COMMAND ${wine_run} --stop ${wine_prefix})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
@@ -30,9 +27,7 @@ file(GENERATE OUTPUT ${launcher}
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
 
 set(x_session Xvfb openbox xprop xwininfo xdotool dbus-daemon wmctrl xdpyinfo)
-# Under Wine 8 with openbox the window does not always turn active when it opens (about one start
-# in three here), which these tests wait for; until that is understood they run only on request.
-option(TAVOLEN_WINE_DESKTOP_TESTS "Run the Windows exe's tests on a private X server under Wine" OFF)
+option(TAVOLEN_WINE_DESKTOP_TESTS "Run the Windows exe's tests on a private X server under Wine" ON)
 tavolen_tools_found(have_x_session bash ${x_session} import convert)
 if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS)
     # The closing test of the Linux build, unchanged, on the Windows exe.

@@ -51,7 +51,9 @@ icon=$(wine_in_prefix reg query 'HKLM\Software\Classes\Installer\Products' /s 2>
 icon_file=$drive/${icon#C:\\}
 check "its icon (${icon:-none})" test -n "$icon" -a -f "${icon_file//\\//}"
 
-wine_in_prefix "$folder/tavolen.exe" >/dev/null 2>&1 &
+# Started directly, not through a function, so that $! is the program's own process (wine-run and
+# Wine exec it), whose windows window_of finds.
+"$wine_run" "$prefix" "$folder/tavolen.exe" >/dev/null 2>&1 &
 app=$!
 started_pids+=($app)
 if wait_for_active_window "$app"; then

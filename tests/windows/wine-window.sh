@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows exe's window under Wine, read from the screen: its client area of 562 x 484, centred;
-# the flag drawn 163 x 96 with the face colour's strip at its right, "Hide items" dimming the answer fields, and a click on the flag
-# drawing another verb, which changes the counter. Usage: wine-window.sh PROGRAM
+# the flag drawn 163 x 96 with the face colour's strip at its right, the participle note in two
+# lines, "Hide items" dimming the answer fields, and a click on the flag drawing another verb,
+# which changes the counter. Usage: wine-window.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -46,6 +47,12 @@ check "gold band" test "$(pixel 268 370)" = "srgb(254,206,0)"
 check "the flag ends at x 350" test "$(pixel 350 370)" = "srgb(254,206,0)"
 check "a strip of the face colour from x 351 to 355" \
     test "$(pixel 351 370) $(pixel 355 306)" = "$face_colour $face_colour"
+
+# The participle note, 100 pixels wide from x 204, y 231: its text in two lines of 16 pixels,
+# nothing in a third line under them, above the picture at y 290.
+note_lines=100x32+204+231 note_third_line=100x22+204+266
+check "the participle note's text in its first two lines" test "$(region_darkest $note_lines)" -lt 64
+check "nothing in a third line of the note" test "$(region_darkest $note_third_line)" -ge 192
 
 # The inside of each answer field, clear of its border.
 fields=(155x19+378+28 155x19+378+87 155x19+378+147 155x19+378+207)
