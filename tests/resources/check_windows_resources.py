@@ -96,9 +96,9 @@ class WindowsResources(unittest.TestCase):
             self.assertEqual(len(image), size)
             self.assertEqual(bits, 32)
             pixels = width or 256
-            if pixels == 256:
-                self.assertTrue(image.startswith(b"\x89PNG\r\n\x1a\n"), "256 is stored as PNG")
-                self.assertEqual(struct.unpack_from(">IIBB", image, 16), (256, 256, 8, 6))  # RGBA
+            if pixels >= 64:
+                self.assertTrue(image.startswith(b"\x89PNG\r\n\x1a\n"), f"{pixels} is stored as PNG")
+                self.assertEqual(struct.unpack_from(">IIBB", image, 16), (pixels, pixels, 8, 6))  # RGBA
             else:
                 header = struct.unpack_from("<IiiHH", image, 0)
                 self.assertEqual(header, (40, pixels, 2 * pixels, 1, 32))
