@@ -72,6 +72,35 @@ private slots:
         QCOMPARE(used.fontTable("glyf") == carried.fontTable("glyf"), !systemHasTahoma_);
     }
 
+    void carriedFacesHoldEveryCharacterTheWindowDraws_data() {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("regular") << QStringLiteral(":/tavolen/fonts/tahoma.ttf");
+        QTest::newRow("bold") << QStringLiteral(":/tavolen/fonts/tahomabd.ttf");
+    }
+
+    void carriedFacesHoldEveryCharacterTheWindowDraws() {
+        // The faces carry only the characters the window's texts need: its captions, the verb
+        // table, and the answer fields' placeholder.
+        QFETCH(QString, face);
+        const QRawFont carried(QResource(face).uncompressedData(), 16);
+        QVERIFY(carried.isValid());
+        Window w;
+        QString texts = tavolen::placeholderText();
+        for (QWidget* control : w.form->findChildren<QWidget*>()) {
+            for (const char* property : {"text", "title", "accessibleName"})
+                texts += control->property(property).toString();
+        }
+        const tavolen::VerbTable& verbs = w.form->study().verbs();
+        for (int row = 1; row <= verbs.TotalItems(); ++row) {
+            for (int column = 1; column <= tavolen::VerbTable::ColumnCount; ++column)
+                texts += verbs.ArrVerbs(tavolen::Row(row), tavolen::Column(column));
+        }
+        for (QChar character : std::as_const(texts))
+            QVERIFY2(
+                carried.supportsCharacter(character),
+                qPrintable(QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QChar(u'0'))));
+    }
+
     void boldStrokesAreHeavierAtEveryDensity_data() {
         QTest::addColumn<qreal>("pixelRatio");
         QTest::addColumn<QChar>("letter");
