@@ -26,7 +26,7 @@ file(GENERATE OUTPUT ${launcher}
     CONTENT "#!/bin/sh\nexec ${wine_run} ${wine_prefix} $<TARGET_FILE:tavolen> \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
 
-set(x_session Xvfb openbox xprop xwininfo xdotool dbus-daemon wmctrl xdpyinfo)
+set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon wmctrl xdpyinfo)
 option(TAVOLEN_WINE_DESKTOP_TESTS "Run the Windows exe's tests on a private X server under Wine" ON)
 tavolen_tools_found(have_x_session bash ${x_session} import convert)
 if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS)

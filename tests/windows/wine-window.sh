@@ -60,7 +60,7 @@ fields=(155x19+378+28 155x19+378+87 155x19+378+147 155x19+378+207)
 fields_darkest() { for field in "${fields[@]}"; do region_darkest "$field"; done | sort -n; }
 fields_dimmed() { take_shot && (($(fields_darkest | head -n 1) >= 96)); }
 check "the answers are written dark" test "$(fields_darkest | tail -n 1)" -lt 64
-xdotool mousemove --window "$window" 410 364 click 1
+click_control RadHide
 check "Hide items dims every field" wait_until 5 fields_dimmed
 
 counter=61x16+64+460
@@ -68,9 +68,9 @@ take_shot
 first_counter=$(region_signature "$counter")
 # Two draws in a cycle differ, so at least one shows another row than the first.
 counter_changed() { take_shot; [[ $(region_signature "$counter") != "$first_counter" ]]; }
-xdotool mousemove --window "$window" 268 338 click 1
+click_control Image1
 if ! wait_until 3 counter_changed; then
-    xdotool mousemove --window "$window" 268 338 click 1
+    click_control Image1
 fi
 check "a draw changes the counter" wait_until 3 counter_changed
 report
