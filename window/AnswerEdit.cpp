@@ -2,7 +2,6 @@
 
 #include "AnswerAccessible.h"
 #include "NamedColours.h"
-#include "SchemeFollower.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,7 +13,6 @@ AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
     // Every movement tells where the pointer is, also when a closed menu left the platform's
     // idea of what lies under it out of date.
     setMouseTracking(true);
-    new SchemeFollower(this, [this] { applyTextColour(); });
 }
 
 QString AnswerEdit::answerText() const {

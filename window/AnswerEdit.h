@@ -26,6 +26,9 @@ public:
 
     tavolen::TextColour textColour() const { return colour_; }
     void setTextColour(tavolen::TextColour colour);
+    // Draws the text in the system's colour for the colour held, from the learner's current
+    // scheme; the form calls it again when the scheme changes.
+    void applyTextColour();
 
 signals:
     void clicked();
@@ -44,8 +47,7 @@ protected:
 
 private:
     void showText(const QString& text);
-    // In the system's colour for the text colour held, from the learner's current scheme.
-    void applyTextColour();
+
     void setPointerInside(bool inside);
 
     ClickTracker click_;

@@ -40,12 +40,16 @@ TForm1::TForm1(tavolen::RandomSource& random, QWidget* parent)
     new DesktopPlacement(*this);
     new FirstActivation(*this, [this] { run(&TForm1::FormActivate); });
     applyFormFonts(this);
-    new SchemeFollower(this, [this] { applyNamedColours(this); });
     for (QLabel* label : findChildren<QLabel*>())
         fitToText(label);
 
     edits_ = {ui->EdtMeaning, ui->EdtPresent, ui->EdtPast, ui->EdtParticiple};
     boxes_ = {ui->ChkEnglish, ui->ChkPresent, ui->ChkPast, ui->ChkParticiple};
+    new SchemeFollower(this, [this] {
+        applyNamedColours(this);
+        for (AnswerEdit* field : edits_)
+            field->applyTextColour();
+    });
     focusOrder_ = new FocusOrder(*this, {ui->RadShow, ui->RadHide, ui->BtnClose, ui->ChkEnglish,
                                          ui->ChkPresent, ui->ChkPast, ui->ChkParticiple});
 
