@@ -20,16 +20,14 @@ trap 'rm -f "$shot"; stop_started' EXIT
 # Wine centres the window by the frame that Windows would give it, whose title bar is a few pixels
 # taller than the window manager's: across, the centring is exact; down, it is within the title
 # bar's height.
-info=$(xwininfo -id "$window")
-field() { grep -E "$1" <<<"$info" | grep -oE '[0-9]+$'; }
-X=$(field 'Absolute upper-left X') Y=$(field 'Absolute upper-left Y')
-size="$(field 'Width')x$(field 'Height')"
-read -r _ _ title_bar _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -oE '[0-9]+' | tr '\n' ' ')"
+measure_window "$window"
+size="${client_width}x$client_height"
+title_bar=$((client_y - outer_y))
 read -r screen_width screen_height <<<"$(xdpyinfo | grep -oE 'dimensions: +[0-9]+x[0-9]+' | grep -oE '[0-9]+' | tr '\n' ' ')"
-off_centre_down=$((Y - (screen_height - 484) / 2))
+off_centre_down=$((client_y - (screen_height - 484) / 2))
 check "the client area is 562 x 484 (was $size)" test "$size" = 562x484
-check "centred across (client left $X)" test "$X" = $(((screen_width - 562) / 2))
-check "centred down within the title bar (client top $Y)" test "${off_centre_down#-}" -le "$title_bar"
+check "centred across (client left $client_x)" test "$client_x" = $(((screen_width - 562) / 2))
+check "centred down within the title bar (client top $client_y)" test "${off_centre_down#-}" -le "$title_bar"
 
 # Coordinates are the client area's, at 96 pixels per inch.
 take_shot() { import -window "$window" "$shot"; }
