@@ -1,27 +1,11 @@
 #include "AnswerAccessible.h"
 
+#include "AnswerEdit.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-namespace {
-
-QAccessibleInterface* answerAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("AnswerEdit"))
-        return new AnswerAccessible(static_cast<QLineEdit*>(object));
-    return nullptr;
-}
-
-} // namespace
-
-void provideAnswerAccessible() {
-    // Once per run: a static's initializer runs only the first time.
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(answerAccessible);
-        return true;
-    }();
-}
 
 AnswerAccessible::AnswerAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {}
@@ -41,6 +25,20 @@ QString AnswerAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
         return edit()->text();
     return QAccessibleWidget::text(kind);
+}
+
+QStringList AnswerAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+void AnswerAccessible::doAction(const QString& action) {
+    // A reader reveals the field as a click does.
+    if (action == pressAction())
+        emit static_cast<AnswerEdit*>(widget())->clicked();
+}
+
+QStringList AnswerAccessible::keyBindingsForAction(const QString&) const {
+    return {};
 }
 
 void* AnswerAccessible::interface_cast(QAccessible::InterfaceType type) {

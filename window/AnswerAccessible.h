@@ -7,13 +7,17 @@ class QLineEdit;
 
 // What assistive technology sees of an answer field: its text, read-only. Qt's own line-edit
 // interface lets a client rewrite the text even of a read-only field; this one offers no editing,
-// so the program's state changes only by the learner's own input.
+// so the program's state changes only by the learner's own input. Its one action is the click,
+// which reveals a hidden answer.
 class AnswerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AnswerAccessible(QLineEdit* edit);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+    QStringList keyBindingsForAction(const QString& action) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
@@ -33,6 +37,3 @@ public:
 private:
     QLineEdit* edit() const;
 };
-
-// Makes every answer field answer assistive technology through AnswerAccessible.
-void provideAnswerAccessible();

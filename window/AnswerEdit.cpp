@@ -1,6 +1,5 @@
 #include "AnswerEdit.h"
 
-#include "AnswerAccessible.h"
 #include "NamedColours.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@
 #include <QMenu>
 
 AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
-    provideAnswerAccessible();
     // Every movement tells where the pointer is, also when a closed menu left the platform's
     // idea of what lies under it out of date.
     setMouseTracking(true);

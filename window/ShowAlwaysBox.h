@@ -3,7 +3,9 @@
 #include <QCheckBox>
 
 // A caption-less check box that reports every movement of the pointer over it, so that its hint
-// can tell its state as of the last movement.
+// can tell its state as of the last movement. What assistive technology reads of it always tells
+// its present state: a reader would otherwise take the hint, which may be out of date, for the
+// box's description.
 class ShowAlwaysBox : public QCheckBox {
     Q_OBJECT
 
@@ -15,4 +17,7 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void describeState();
 };

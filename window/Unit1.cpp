@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "AccessibleFactory.h"
+#include "Announcement.h"
 #include "DesktopPlacement.h"
 #include "FirstActivation.h"
 #include "FixedSizeKeeper.h"
@@ -35,6 +37,7 @@ TForm1::TForm1(tavolen::RandomSource& random, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random) {
     provideTahoma();
+    provideAccessibleInterfaces();
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
     new DesktopPlacement(*this);
@@ -53,6 +56,8 @@ TForm1::TForm1(tavolen::RandomSource& random, QWidget* parent)
     focusOrder_ = new FocusOrder(*this, {ui->RadShow, ui->RadHide, ui->BtnClose, ui->ChkEnglish,
                                          ui->ChkPresent, ui->ChkPast, ui->ChkParticiple});
 
+    // The picture tells what it drew, so that a reader hears the draw wherever the focus is.
+    drawn_ = new Announcement(ui->Image1);
     bindEvents();
     run(&TForm1::FormCreate);
 }
@@ -237,6 +242,8 @@ void TForm1::EdtMeaningClick() {
 
 void TForm1::Image1Click() {
     study_.Image1Click();
+    drawn_->announce(ui->Listbox->item(listItemIndex())->text() + QStringLiteral(", ") +
+                     ui->LblCounter->text());
 }
 
 void TForm1::Image1MouseMove() {

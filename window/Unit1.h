@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class Announcement;
 class AnswerEdit;
 class FocusOrder;
 class QLabel;
@@ -99,5 +100,6 @@ private:
     std::array<AnswerEdit*, 4> edits_{};
     std::array<ShowAlwaysBox*, 4> boxes_{};
     FocusOrder* focusOrder_ = nullptr;
+    Announcement* drawn_ = nullptr; // tells assistive technology which verb a draw gave
     tavolen::Study study_;
 };

@@ -2,6 +2,8 @@
 
 #include "GermanOrder.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -35,8 +37,41 @@ int VerbListBox::itemIndex() const {
 
 void VerbListBox::setItemIndex(int position) {
     const QScopedValueRollback fromCode(selectingFromCode_, true);
-    setCurrentRow(position);
+    if (hasFocus())
+        setCurrentRow(position);
+    else
+        selectionModel()->select(model()->index(position, 0), QItemSelectionModel::ClearAndSelect);
     scrollToItem(item(position));
+}
+
+void VerbListBox::makeSelectedCurrent() {
+    const int position = itemIndex();
+    if (position >= 0 && currentRow() != position)
+        selectionModel()->setCurrentIndex(model()->index(position, 0),
+                                          QItemSelectionModel::NoUpdate);
+}
+
+void VerbListBox::focusInEvent(QFocusEvent* event) {
+    // The keys go on from the selected entry, and assistive technology hears it as the focus:
+    // told once the focus change is through, since the platform tells the list itself after
+    // this event, and a reader keeps the focus it heard last.
+    makeSelectedCurrent();
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &VerbListBox::tellFocusedEntry, Qt::QueuedConnection);
+}
+
+void VerbListBox::tellFocusedEntry() {
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
+}
+
+void VerbListBox::focusOutEvent(QFocusEvent* event) {
+    // An entry that is current reads as focused: without the focus, none is.
+    QListWidget::focusOutEvent(event);
+    selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
 }
 
 void VerbListBox::setItemHeight(int height) {
@@ -56,6 +91,8 @@ QItemSelectionModel::SelectionFlags VerbListBox::selectionCommand(const QModelIn
 }
 
 void VerbListBox::keyPressEvent(QKeyEvent* event) {
+    // Also when a key reaches the list while its window is not active.
+    makeSelectedCurrent();
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (event->key() == Qt::Key_Backspace)
@@ -77,9 +114,8 @@ void VerbListBox::selectionChanged(const QItemSelection& selected,
     if (position < 0)
         return;
     // The keys go on from the entry selected, however it was selected.
-    if (currentRow() != position)
-        selectionModel()->setCurrentIndex(model()->index(position, 0),
-                                          QItemSelectionModel::NoUpdate);
+    if (hasFocus())
+        makeSelectedCurrent();
     emit learnerSelected();
 }
 

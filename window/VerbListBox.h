@@ -10,7 +10,8 @@
 // `learnerSelected` after every change of selection that the learner makes, by mouse, by the keys
 // that move it or through assistive technology, and after every selection its type-ahead makes,
 // even of the entry already selected. Selecting from code raises nothing. Once an entry is
-// selected, the list never loses its selection.
+// selected, the list never loses its selection. Only while it holds the focus has it a current
+// entry, which assistive technology reads as focused: the selected one.
 class VerbListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
@@ -39,11 +40,15 @@ signals:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 
 private:
+    void makeSelectedCurrent();
+    void tellFocusedEntry();
     void typeAhead(QChar character);
     int firstEntryStartingWith(const QString& search) const;
 

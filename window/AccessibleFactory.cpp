@@ -1,0 +1,45 @@
+#include "AccessibleFactory.h"
+
+#include "AnswerAccessible.h"
+#include "FlagPicture.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace {
+
+// The picture keeps no keyboard access; a reader presses it as the mouse clicks it.
+class FlagAccessible : public QAccessibleWidget {
+public:
+    explicit FlagAccessible(FlagPicture* picture)
+        : QAccessibleWidget(picture, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            emit static_cast<FlagPicture*>(widget())->clicked();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* accessibleInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("AnswerEdit"))
+        return new AnswerAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("FlagPicture"))
+        return new FlagAccessible(static_cast<FlagPicture*>(object));
+    if (className == QLatin1String("Announcement"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void provideAccessibleInterfaces() {
+    // Once per run: a static's initializer runs only the first time.
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(accessibleInterface);
+        return true;
+    }();
+}

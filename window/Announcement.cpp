@@ -1,0 +1,18 @@
+#include "Announcement.h"
+
+#include <QAccessible>
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(0, 0);
+}
+
+void Announcement::announce(const QString& text) {
+    setAccessibleName(text);
+    if (!QAccessible::isActive())
+        return;
+    // A notification is spoken as it appears.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
