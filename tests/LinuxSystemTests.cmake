@@ -99,6 +99,18 @@ if(have_accessibility_session AND DEBIAN_PYTHON3)
     tavolen_label(system learner_session screen_reader)
 endif()
 
+# What the Orca screen reader says of a learner's walk. Orca will not start beside another Orca of
+# the same user, so each run has a PID namespace of its own. It takes about a minute; the ordinary
+# build runs it, the sanitizers' build does not, to keep CI's time down.
+tavolen_tools_found(have_orca orca unshare ${x_session})
+if(have_orca AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
+    add_test(NAME orca_session COMMAND unshare --pid --fork --kill-child --mount-proc
+        ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
+        ${CMAKE_CURRENT_SOURCE_DIR}/e2e/orca_session.py $<TARGET_FILE:tavolen>)
+    set_tests_properties(orca_session PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system orca_session)
+endif()
+
 tavolen_tools_found(have_strace bash strace pgrep ${x_session})
 if(have_strace)
     add_test(NAME no_writes COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/no-writes.sh
