@@ -72,10 +72,16 @@ class Orca:
             if self.size() != last:
                 last, since = self.size(), time.monotonic()
 
-    def after(self, action):
-        """What Orca says in answer to `action`."""
+    def after(self, action, *expected):
+        """What Orca says in answer to `action`, once it has said each of `expected` (texts, or
+        functions that give them once the action is through) and then gone quiet."""
         offset = self.size()
         action()
+
+        def all_said():
+            texts = [text() if callable(text) else text for text in expected]
+            return all(heard(self.said_since(offset), text) for text in texts)
+        wait_for(f"Orca to say {expected}", all_said)
         self.quiet(offset)
         return self.said_since(offset)
 
@@ -98,47 +104,47 @@ class OrcaSession(ProgramTestCase):
         super().start_program()
         cls.orca.quiet(cls.start_offset)
 
-    def press(self, *keys):
-        return self.orca.after(lambda: self.keys(*keys))
+    def press(self, keys, *expected):
+        return self.orca.after(lambda: self.keys(*keys.split()), *expected)
 
     def focused(self, name):
         return self.controls[name].getState().contains(pyatspi.STATE_FOCUSED)
 
+    def announced_draw(self):
+        return f"{self.selected_verb()}, {self.counter()}"
+
     def test_1_the_list_names_its_selected_verb_as_it_takes_the_focus(self):
-        said = self.orca.said_since(self.start_offset)
-        self.assertTrue(heard(said, "Verbs"), said)
-        self.assertTrue(heard(said, self.selected_verb()), said)
+        verb = self.selected_verb()
+        wait_for("Orca to name the list and its verb", lambda: heard(
+            self.orca.said_since(self.start_offset), "Verbs") and heard(
+            self.orca.said_since(self.start_offset), f"{verb}."))
 
     def test_2_the_window_is_a_frame_read_by_its_title(self):
         window = self.app[0]
         self.assertEqual(window.getRoleName(), "frame")
-        said = self.press("Insert+KP_Enter")
-        self.assertTrue(heard(said, "Tavolen"), said)
+        self.press("Insert+KP_Enter", "Tavolen")
 
     def test_3_a_draw_leaves_the_focus_on_close(self):
-        self.press("Tab", "Tab")
-        wait_for("Close to take the focus", lambda: self.focused("Close"))
-        said = self.orca.after(lambda: self.click("Random verb"))
-        verb = wait_for("the drawn verb", self.selected_verb)
-        self.assertTrue(heard(said, f"{verb}, {self.counter()}"), said)
+        self.press("Tab Tab", "Close push button")
+        self.assertTrue(self.focused("Close"))
+        said = self.orca.after(lambda: self.click("Random verb"), self.announced_draw)
+        verb = self.selected_verb()
         self.assertFalse(heard(said, "List with"), said)
         self.assertFalse(heard(said, "list item"), said)
-        where = self.press("KP_Enter")
-        self.assertTrue(heard(where, "Close"), where)
+        where = self.press("KP_Enter", "Close")
         self.assertFalse(heard(where, verb), where)
         self.assertFalse(heard(where, "list item"), where)
         self.assertTrue(self.focused("Close"))
 
     def test_4_a_box_reads_as_its_state(self):
-        self.press("Tab")
-        wait_for("the first box to take the focus", lambda: self.focused("Show English always"))
+        self.press("Tab", "Show English always check box")
+        self.assertTrue(self.focused("Show English always"))
         # The hint as of this movement: off.
         self.point_at("Show English always")
         self.point_away()
         for state, contradiction in (("checked", "Show always = OFF"),
                                      ("not checked", "Show always = ON")):
-            said = self.press("space") + self.press("KP_Enter")
-            self.assertTrue(heard(said, state), said)
+            said = self.press("space", state) + self.press("KP_Enter", f"check box {state}.")
             self.assertFalse(heard(said, contradiction), said)
 
     def test_5_a_reader_presses_the_picture_and_reveals_a_field(self):
@@ -148,13 +154,13 @@ class OrcaSession(ProgramTestCase):
         action = picture.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ["Press"])
         before = self.counter()
-        said = self.orca.after(lambda: action.doAction(0))
-        wait_for("a draw", lambda: self.counter() != before)
-        self.assertTrue(heard(said, f"{self.selected_verb()}, {self.counter()}"), said)
+        said = self.orca.after(lambda: (action.doAction(0), wait_for(
+            "a draw", lambda: self.counter() != before)), self.announced_draw)
         self.assertTrue(self.focused("Show English always"))
         self.assertFalse(heard(said, "list item"), said)
 
-        self.click("Hide items")
+        # A change of mode gives the list the focus, and Orca names its selected verb.
+        self.orca.after(lambda: self.click("Hide items"), lambda: f"{self.selected_verb()}.")
         wait_for("the Hide mode", lambda: self.answers() == [PLACEHOLDER] * 4)
         field = self.controls["Past Tense"].queryAction()
         self.assertEqual([field.getName(i) for i in range(field.nActions)], ["Press"])
@@ -165,15 +171,13 @@ class OrcaSession(ProgramTestCase):
     def test_6_no_hidden_answer_reaches_speech_or_braille(self):
         # Rows 1 to 13 in the Hide mode, by the keyboard, then the whole window by flat review.
         offset = self.orca.size()
-        self.press("Home")
+        self.press("Home", "backen.")
         for _ in range(12):
             self.press("Down")
-        self.press("KP_Add", "KP_Add")
+        # A say-all that reaches the fields and the window's last line.
+        self.press("KP_Add KP_Add", "Show Past Tense always click ...", "13 / 192")
         hidden = self.orca.said_since(offset)
         self.assertEqual(self.answers(), [PLACEHOLDER] * 4)
-        # The say-all reached the fields and the last line of the window.
-        self.assertTrue(heard(hidden, "Show Past Tense always click ..."), hidden)
-        self.assertTrue(heard(hidden, "13 / 192"), hidden)
 
         self.click("Show items")
         wait_for("the Show mode", lambda: PLACEHOLDER not in self.answers())
