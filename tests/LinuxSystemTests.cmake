@@ -100,8 +100,9 @@ if(have_accessibility_session AND DEBIAN_PYTHON3)
 endif()
 
 # What the Orca screen reader says of a learner's walk. Orca will not start beside another Orca of
-# the same user, so each run has a PID namespace of its own. It takes about a minute; the ordinary
-# build runs it, the sanitizers' build does not, to keep CI's time down.
+# the same user, so each run has a PID namespace of its own. It takes a minute, a minute and a
+# half against the sanitizers' program, where it passes too; only the ordinary build runs it, to
+# keep CI's time down, since it tests what the program tells and not how it uses memory.
 tavolen_tools_found(have_orca orca unshare ${x_session})
 if(have_orca AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
     add_test(NAME orca_session COMMAND unshare --pid --fork --kill-child --mount-proc
