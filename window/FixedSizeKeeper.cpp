@@ -31,7 +31,7 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
         window_.windowHandle()->setBaseSize(window_.baseSize());
     else if (event->type() == QEvent::Resize && window_.size() != size_ &&
-        !(window_.windowState() & Enlarged))
+             !(window_.windowState() & Enlarged))
         restoreSize();
     else if (event->type() == QEvent::WindowStateChange && (window_.windowState() & Enlarged))
         window_.setWindowState(window_.windowState() & ~Enlarged);
