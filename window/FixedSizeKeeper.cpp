@@ -40,11 +40,17 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
 
 void FixedSizeKeeper::restoreSize() {
     const qreal ratio = window_.devicePixelRatioF();
-    // The window manager has resized the window, as it does when it makes it full-screen before
-    // it tells so: only the size goes back, as Qt would send the position it last knew with it,
-    // and a window manager that gives the window back its place afterwards would then move it.
-    if (ratio == ratio_ && resizeNatively(*window_.windowHandle(), size_ * ratio))
-        return;
+    if (ratio == ratio_) {
+        // The window manager has resized the window. Where it is making it full-screen or
+        // maximised, the state follows, and the window manager gives back the window's size and
+        // place when the state is taken off again: a size sent now would become the size that it
+        // gives back, at the enlarged window's place.
+        if (isEnlargedNatively(*window_.windowHandle()))
+            return;
+        // Only the size goes back: Qt would send the position it last knew with it.
+        if (resizeNatively(*window_.windowHandle(), size_ * ratio))
+            return;
+    }
     // The platform has kept the native size at the new density. Resizing sends the size, and the
     // minimum and maximum with it, to the platform again in the new density's native pixels.
     ratio_ = ratio;

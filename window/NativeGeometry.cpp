@@ -7,6 +7,10 @@
 #ifdef TAVOLEN_X11
 #include "X11Connection.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
 bool configure(const QWindow& window, uint16_t mask, int first, int second) {
@@ -30,6 +34,27 @@ bool resizeNatively(const QWindow& window, const QSize& size) {
                      size.height());
 }
 
+bool isEnlargedNatively(const QWindow& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, xcb_window_t(window.winId()),
+                                                x11Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto* end = states + xcb_get_property_value_length(reply.get()) / 4;
+    return std::any_of(states, end, [](xcb_atom_t state) {
+        return state == x11Atom("_NET_WM_STATE_FULLSCREEN") ||
+               state == x11Atom("_NET_WM_STATE_MAXIMIZED_VERT") ||
+               state == x11Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    });
+}
+
 #else
 
 bool moveNatively(const QWindow&, const QPoint&) {
@@ -37,6 +62,10 @@ bool moveNatively(const QWindow&, const QPoint&) {
 }
 
 bool resizeNatively(const QWindow&, const QSize&) {
+    return false;
+}
+
+bool isEnlargedNatively(const QWindow&) {
     return false;
 }
 

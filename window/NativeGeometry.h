@@ -15,3 +15,7 @@ bool moveNatively(const QWindow& window, const QPoint& topLeft);
 
 // Gives the window's client area the size `size`, in native pixels, where it stands.
 bool resizeNatively(const QWindow& window, const QSize& size);
+
+// Whether the window manager holds the window maximised or full-screen, as the server has it now:
+// Qt learns of the state only after the new size that comes with it.
+bool isEnlargedNatively(const QWindow& window);
