@@ -36,7 +36,8 @@ WINDOW_MANAGERS = {
     "xfwm4": {"command": ["xfwm4", "--compositor=off"], "bus": True},
     "metacity": {"command": ["metacity", "--compositor=none", "--sm-disable"], "bus": True},
     "icewm": {"command": ["icewm"]},
-    "fluxbox": {"command": ["fluxbox"]},
+    # fluxbox tells each setting that it takes the default of, some hundred lines at each start.
+    "fluxbox": {"command": ["fluxbox"], "quiet": True},
     # KWin is a Qt program itself: it must not take the platform that a test chose for its client.
     "kwin_x11": {"command": ["kwin_x11"], "bus": True,
                  "environment": {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}},
@@ -112,7 +113,7 @@ class XSession:
             environment.pop(variable, None)
         if manager.get("bus"):
             environment["DBUS_SESSION_BUS_ADDRESS"] = self.start_bus(environment)
-        process = self.start(manager["command"], show_errors=True, env=environment)
+        process = self.start(manager["command"], show_errors=not manager.get("quiet"), env=environment)
         wait_for(f"the window manager {name}", lambda: process.poll() is None and is_managing())
 
     def start_session_bus(self):
