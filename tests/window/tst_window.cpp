@@ -33,6 +33,9 @@ private slots:
         Window w;
         QCOMPARE(w.form->size(), QSize(562, 484));
         QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+        // Sizes from the base size in steps of the size increment, which the platform may send in
+        // native pixels as 2 at 150 %, reach the fixed size only from the fixed size itself.
+        QCOMPARE(w.form->windowHandle()->baseSize(), w.form->size());
         const Qt::WindowFlags flags = w.form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
