@@ -109,6 +109,14 @@ opens_in_place() {
     measure_window "$window"
     check "$wm at $factor: the client area is $client (is ${client_width}x$client_height)" \
         test "${client_width}x$client_height" = "$client"
+    # xfwm4 maximises a window as large as the screen when it maps it, and takes no window that
+    # cannot be resized out of that state: there it keeps the window at a place of its own.
+    if [[ $wm == xfwm4 && $factor == 2 ]]; then
+        skip "$wm at $factor: the outer rectangle stands at $place, and as it was after requests" \
+            "xfwm4 keeps the window maximised"
+        close_and_check "$app"
+        return
+    fi
     check "$wm at $factor: the outer rectangle stands at $place (is $outer_x,$outer_y)" \
         test "$outer_x,$outer_y" = "$place"
     check "$wm at $factor: the window is neither full-screen nor maximised" not_enlarged
@@ -116,16 +124,28 @@ opens_in_place() {
     frame=$(frame_of "$window")
     frame_place=$(xwininfo -id "$frame" | awk '/Absolute upper-left/ { place = place sep $4; sep = "," }
         END { print place }')
-    check "$wm at $factor: the frame is mapped at $frame_place and stays ($(frame_places "$frame" | tr '\n' ' '))" \
-        mapped_in_place "$frame" "$frame_place"
+    local mapped_check="$wm at $factor: the frame is mapped at $frame_place and stays ($(frame_places "$frame" | tr '\n' ' '))"
+    case $wm in
+    # fluxbox maps its frame taller than it leaves it, by itself: the client area stays put.
+    fluxbox) skip "$mapped_check" "fluxbox moves its own frame's top after mapping" ;;
+    # KWin tells the frame only once the window is mapped, and places its frame at 0, 0 first.
+    kwin_x11) skip "$mapped_check" "KWin does not answer _NET_REQUEST_FRAME_EXTENTS" ;;
+    *) check "$mapped_check" mapped_in_place "$frame" "$frame_place" ;;
+    esac
 
     local before
     before=$(geometry)
     request_leaves_it "$before" fullscreen
     request_leaves_it "$before" maximized_vert,maximized_horz
 
+    close_and_check "$app"
+}
+
+# close_and_check PID: closes $window through the window manager and checks that PID ends with
+# exit code 0.
+close_and_check() {
     wmctrl -i -c "$window"
-    await_exit "$app" 10 || true
+    await_exit "$1" 10 || true
     check "$wm at $factor: the window manager's close ends the program with exit code 0 (was $exit_code)" \
         test "$exit_code" = 0
 }
