@@ -75,9 +75,10 @@ not_above() { ! has_state ABOVE; }
 # as_it_was GEOMETRY: the window stands at GEOMETRY and is neither full-screen nor maximised.
 as_it_was() { [[ $(geometry) == "$1" ]] && ! is_enlarged; }
 
-# request_leaves_it STATES: asks the window manager to add STATES to the window (wmctrl -b) and
-# checks that the window comes back to where it was. The window manager takes requests in turn:
-# once it has put the window above the others, asked after, it has done what it does with STATES.
+# request_leaves_it GEOMETRY STATES: asks the window manager to add STATES to the window
+# (wmctrl -b) and checks that it comes back to GEOMETRY, where it was. The window manager takes
+# requests in turn: once it has put the window above the others, asked after, it has done what it
+# does with STATES.
 request_leaves_it() {
     local before=$1 states=$2
     wmctrl -i -r "$window" -b "add,$states"
