@@ -127,8 +127,9 @@ opens_in_place() {
         END { print place }')
     local mapped_check="$wm at $factor: the frame is mapped at $frame_place and stays ($(frame_places "$frame" | tr '\n' ' '))"
     case $wm in
-    # fluxbox maps its frame taller than it leaves it, by itself: the client area stays put.
-    fluxbox) skip "$mapped_check" "fluxbox moves its own frame's top after mapping" ;;
+    # fluxbox maps its frame taller than it leaves it, and without its border, by itself: the
+    # client area stays put.
+    fluxbox) skip "$mapped_check" "fluxbox moves its own frame's edges after mapping" ;;
     # KWin tells the frame only once the window is mapped, and places its frame at 0, 0 first.
     kwin_x11) skip "$mapped_check" "KWin does not answer _NET_REQUEST_FRAME_EXTENTS" ;;
     *) check "$mapped_check" mapped_in_place "$frame" "$frame_place" ;;
