@@ -46,6 +46,22 @@ if(have_x_session)
     tavolen_label(system closing placement first_click)
 endif()
 
+# The window under each window manager of the common desktops, where that one is installed: one
+# test each, as each runs an X server and its window manager of its own.
+tavolen_tools_found(have_window_manager_checks bash ${x_session} wmctrl xev stdbuf)
+if(have_window_manager_checks)
+    foreach(manager openbox xfwm4 metacity icewm fluxbox kwin_x11)
+        tavolen_tools_found(have_${manager} ${manager})
+        if(have_${manager})
+            add_test(NAME window_manager_${manager} COMMAND bash
+                ${CMAKE_CURRENT_SOURCE_DIR}/system/window-manager.sh ${manager}
+                $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/window-manager-${manager})
+            set_tests_properties(window_manager_${manager} PROPERTIES RUN_SERIAL ON)
+            tavolen_label(system window_manager_${manager})
+        endif()
+    endforeach()
+endif()
+
 # Two monitors of different density, on Xorg's dummy driver.
 tavolen_tools_found(have_two_monitors bash Xorg xrandr ${x_session} import compare)
 if(have_two_monitors)

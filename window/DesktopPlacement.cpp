@@ -1,6 +1,7 @@
 #include "DesktopPlacement.h"
 
 #include "FrameExtents.h"
+#include "NativeGeometry.h"
 #include "Placement.h"
 
 #include <QCoreApplication>
@@ -37,13 +38,17 @@ bool DesktopPlacement::eventFilter(QObject* watched, QEvent* event) {
 
 void DesktopPlacement::place(bool lastChance) {
     const QWindow& window = *window_.windowHandle();
-    std::optional<QMargins> frame = frameExtents(window);
+    // Before the window is first mapped, the window manager may tell the frame that it will put
+    // round it: placed with it, the window shows in its place at once and never moves after.
+    std::optional<QMargins> frame =
+        state_ == State::NotYet ? frameExtentsBeforeMapping(window) : frameExtents(window);
     if (!frame && lastChance)
         frame = window.frameMargins() * window.devicePixelRatio();
     state_ = frame ? State::Done : State::AwaitingFrame;
+    const ClientPlace place =
+        centredClientPlace(currentScreens(), window_.size(), frame.value_or(QMargins()));
     // The client area's geometry, not the frame's position: the widget's own record of its frame
     // may still be the empty one of before the window manager framed the window.
-    window_.setGeometry(
-        QRect(centredClientPosition(currentScreens(), window_.size(), frame.value_or(QMargins())),
-              window_.size()));
+    window_.setGeometry(QRect(place.logical, window_.size()));
+    moveNatively(window, place.native);
 }

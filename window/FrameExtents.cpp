@@ -1,30 +1,57 @@
 #include "FrameExtents.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QWindow>
 
 #ifdef TAVOLEN_X11
+#include "X11Connection.h"
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
+#include <thread>
 
 namespace {
 
-xcb_connection_t* x11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
+template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+ReplyPointer<xcb_get_property_reply_t> rootProperty(xcb_connection_t* connection, xcb_window_t root,
+                                                    const char* name) {
+    return {xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, false, root, x11Atom(name), XCB_ATOM_ATOM, 0, 1024),
+                nullptr),
+            &std::free};
 }
 
-xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
-    static const xcb_atom_t atom = [connection] {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(
-                connection, xcb_intern_atom(connection, false, 18, "_NET_FRAME_EXTENTS"), nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
-    return atom;
+// Whether the window manager says that it answers _NET_REQUEST_FRAME_EXTENTS.
+bool tellsFrameBeforeMapping(xcb_connection_t* connection, xcb_window_t root) {
+    const auto supported = rootProperty(connection, root, "_NET_SUPPORTED");
+    if (!supported || supported->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const auto* end = atoms + xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, end, x11Atom("_NET_REQUEST_FRAME_EXTENTS")) != end;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
+    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+void requestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = x11Atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -33,10 +60,10 @@ std::optional<QMargins> frameExtents(const QWindow& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return window.frameMargins() * window.devicePixelRatio();
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+    const ReplyPointer<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, false, xcb_window_t(window.winId()),
-                                                frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0,
+                                                x11Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0,
                                                 4),
                                nullptr),
         &std::free);
@@ -47,6 +74,25 @@ std::optional<QMargins> frameExtents(const QWindow& window) {
     return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
 
+std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window) {
+    std::optional<QMargins> frame = frameExtents(window);
+    xcb_connection_t* connection = x11Connection();
+    if (frame || !connection)
+        return frame;
+    const auto client = xcb_window_t(window.winId());
+    const xcb_window_t root = rootOf(connection, client);
+    if (!tellsFrameBeforeMapping(connection, root))
+        return std::nullopt;
+    requestFrameExtents(connection, root, client);
+    // The window manager answers by setting the property, which the server holds for the asking:
+    // Qt's event queue, which would bring the change, runs only once the window is shown.
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (!(frame = frameExtents(window)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    return frame;
+}
+
 bool isFrameExtentsChange(const QByteArray& eventType, void* message, const QWindow& window) {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -55,13 +101,17 @@ bool isFrameExtentsChange(const QByteArray& eventType, void* message, const QWin
         return false;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
     return change->window == xcb_window_t(window.winId()) &&
-           change->atom == frameExtentsAtom(x11Connection());
+           change->atom == x11Atom("_NET_FRAME_EXTENTS");
 }
 
 #else
 
 std::optional<QMargins> frameExtents(const QWindow& window) {
     return window.frameMargins() * window.devicePixelRatio();
+}
+
+std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window) {
+    return frameExtents(window);
 }
 
 bool isFrameExtentsChange(const QByteArray&, void*, const QWindow&) {

@@ -54,8 +54,8 @@ std::vector<ScreenArea> currentScreens() {
     return screens;
 }
 
-QPoint centredClientPosition(const std::vector<ScreenArea>& screens, const QSize& client,
-                             const QMargins& frame) {
+ClientPlace centredClientPlace(const std::vector<ScreenArea>& screens, const QSize& client,
+                               const QMargins& frame) {
     QRect desktop;
     for (const ScreenArea& screen : screens)
         desktop |= screen.nativeRect();
@@ -73,5 +73,5 @@ QPoint centredClientPosition(const std::vector<ScreenArea>& screens, const QSize
     const ScreenArea& screen = screenAt(screens, place.client.topLeft());
     const QPoint origin = screen.geometry.topLeft();
     const QPointF offset = QPointF(place.client.topLeft() - origin) / screen.ratio;
-    return origin + offset.toPoint();
+    return {place.client.topLeft(), origin + offset.toPoint()};
 }

@@ -23,10 +23,17 @@ struct ScreenArea {
 // The screens of the running application.
 std::vector<ScreenArea> currentScreens();
 
+// Where a window's client area goes to stand centred on the desktop: in native pixels, where the
+// window system places it, and in device-independent pixels as near as Qt places a window (at
+// 150 % or 200 % Qt reaches only every second or third native pixel).
+struct ClientPlace {
+    QPoint native;
+    QPoint logical;
+};
+
 // Where a window's client area of size `client`, in device-independent pixels, with the frame
 // `frame` round it, in native pixels, goes so that its outer rectangle stands centred on the
-// desktop: the client area's top-left in device-independent pixels, as Qt positions a window.
-// The centring is done in native pixels, the one space that all screens share, at the density of
-// the screen that will hold the window's centre.
-QPoint centredClientPosition(const std::vector<ScreenArea>& screens, const QSize& client,
-                             const QMargins& frame);
+// desktop. The centring is done in native pixels, the one space that all screens share, at the
+// density of the screen that will hold the window's centre.
+ClientPlace centredClientPlace(const std::vector<ScreenArea>& screens, const QSize& client,
+                               const QMargins& frame);

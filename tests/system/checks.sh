@@ -14,6 +14,9 @@ check() {
     fi
 }
 
+# skip NAME REASON: reports NAME as left out, and why.
+skip() { echo "SKIP $1: $2"; }
+
 # report: prints the count and succeeds only when nothing failed.
 report() {
     echo "$passed passed, $failed failed"

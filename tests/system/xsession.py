@@ -1,29 +1,47 @@
 #!/usr/bin/env python3
 """A private X session for the tests and the benchmark: an X server on a display that it picks
-itself, and where asked a window manager (openbox) and a D-Bus session bus of its own, on which the
-accessibility bus (AT-SPI) starts on demand. It waits on states, never on fixed sleeps, and stops
-everything it started, the X server last.
+itself, and where asked a window manager (openbox unless told which) and a D-Bus session bus of its
+own, on which the accessibility bus (AT-SPI) starts on demand. It waits on states, never on fixed
+sleeps, and stops everything it started, the X server last.
 
 The shell tests start their sessions through xsession.sh, which runs this file as a program, one
 part at a time:
 
     xsession.py READY_FILE display [SERVER ARGUMENT...]   (Xvfb at 1024 x 768 unless told)
-    xsession.py READY_FILE window-manager
+    xsession.py READY_FILE window-manager [NAME]           (one of WINDOW_MANAGERS)
     xsession.py READY_FILE session-bus
 
 Each starts its part, writes the shell assignments that reach it to READY_FILE once it is ready,
 and stops it when sent SIGTERM."""
 import os
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 # Without -noreset the server resets whenever its last client leaves: a window manager that is
 # still connecting while the first probe of it leaves loses its connection and quits.
 XVFB = ["Xvfb", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"]
 TIMEOUT = 20.0
+
+# The window managers that the session can run, each as a command and what it needs besides. Each
+# runs with a home of its own, as several write their settings there at the first start; those
+# that talk on D-Bus get a bus of their own too, so that the services they start stay apart from
+# the session's bus and stop with the window manager's.
+WINDOW_MANAGERS = {
+    "openbox": {"command": ["openbox"]},
+    "xfwm4": {"command": ["xfwm4", "--compositor=off"], "bus": True},
+    "metacity": {"command": ["metacity", "--compositor=none", "--sm-disable"], "bus": True},
+    "icewm": {"command": ["icewm"]},
+    # fluxbox tells each setting that it takes the default of, some hundred lines at each start.
+    "fluxbox": {"command": ["fluxbox"], "quiet": True},
+    # KWin is a Qt program itself: it must not take the platform that a test chose for its client.
+    "kwin_x11": {"command": ["kwin_x11"], "bus": True,
+                 "environment": {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}},
+}
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
@@ -57,13 +75,15 @@ class XSession:
     environment, so that every program started afterwards reaches the session."""
 
     def __init__(self, server=XVFB, window_manager=False, session_bus=False):
+        """`window_manager` is False, True for openbox, or the name of one of WINDOW_MANAGERS."""
         self.processes = []
+        self.folders = []
         self.environment = {}
         try:
             if server:
                 self.start_display(server)
             if window_manager:
-                self.start_window_manager()
+                self.start_window_manager("openbox" if window_manager is True else window_manager)
             if session_bus:
                 self.start_session_bus()
         except BaseException:
@@ -84,18 +104,30 @@ class XSession:
         os.close(writer)
         self.set("DISPLAY", ":" + read_first_line(named, "the X server"))
 
-    def start_window_manager(self):
-        openbox = self.start(["openbox"], show_errors=True)
-        wait_for("the window manager", lambda: openbox.poll() is None and b"_NET_ACTIVE_WINDOW" in
-                 subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True).stdout)
+    def start_window_manager(self, name):
+        manager = WINDOW_MANAGERS[name]
+        home = tempfile.mkdtemp(prefix=f"{name}-home-")
+        self.folders.append(home)
+        environment = {**os.environ, "HOME": home, **manager.get("environment", {})}
+        for variable in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
+            environment.pop(variable, None)
+        if manager.get("bus"):
+            environment["DBUS_SESSION_BUS_ADDRESS"] = self.start_bus(environment)
+        process = self.start(manager["command"], show_errors=not manager.get("quiet"), env=environment)
+        wait_for(f"the window manager {name}", lambda: process.poll() is None and is_managing())
 
     def start_session_bus(self):
         # Its own bus, so that nothing starts one on demand, nor reaches the desktop's.
+        self.set("DBUS_SESSION_BUS_ADDRESS", self.start_bus())
+
+    def start_bus(self, environment=None):
+        """Starts a D-Bus session bus, with `environment` for the services that it starts, and
+        returns its address."""
         address, writer = os.pipe()
         self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={writer}"],
-                   pass_fds=[writer])
+                   pass_fds=[writer], env=environment)
         os.close(writer)
-        self.set("DBUS_SESSION_BUS_ADDRESS", read_first_line(address, "the session bus"))
+        return read_first_line(address, "the session bus")
 
     def set(self, name, value):
         self.environment[name] = value
@@ -120,6 +152,17 @@ class XSession:
                 process.kill()
                 process.wait()
         self.processes.clear()
+        for folder in self.folders:
+            shutil.rmtree(folder, ignore_errors=True)
+        self.folders.clear()
+
+
+def is_managing():
+    """Whether a window manager has told, through the root window's properties, that it manages the
+    screen: its check window and the activation of windows among what it supports."""
+    supported = subprocess.run(["xprop", "-root", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK"],
+                               capture_output=True).stdout
+    return b"_NET_ACTIVE_WINDOW" in supported and b"window id #" in supported
 
 
 def write_ready(path, environment):
@@ -131,9 +174,9 @@ def write_ready(path, environment):
     os.rename(path + ".part", path)
 
 
-def main(ready_file, part, *server):
-    parts = {"display": {"server": list(server) or XVFB},
-             "window-manager": {"server": None, "window_manager": True},
+def main(ready_file, part, *arguments):
+    parts = {"display": {"server": list(arguments) or XVFB},
+             "window-manager": {"server": None, "window_manager": arguments[0] if arguments else True},
              "session-bus": {"server": None, "session_bus": True}}
     # SIGTERM ends the wait below through SystemExit, so that the session is stopped on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))

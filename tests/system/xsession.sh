@@ -46,9 +46,10 @@ ready_or_ended() { [[ -f $1 ]] || ! is_running "$2"; }
 # 1024 x 768 unless told.
 start_display() { start_part display "$@"; }
 
-# start_desktop: a window manager and a session bus of its own, as a desktop session has.
+# start_desktop [WINDOW_MANAGER]: a window manager, openbox unless told which (xsession.py names
+# those it can run), and a session bus of its own, as a desktop session has.
 start_desktop() {
-    start_part window-manager
+    start_part window-manager "$@"
     start_session_bus
 }
 
