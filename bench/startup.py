@@ -4,9 +4,15 @@ server, and the process's peak resident memory at that moment, for Tavolen and f
 floor (a bare Qt Widgets window of the same size with a 192-entry list and four line edits),
 measured side by side in one run, alternating, on a private Xvfb without a window manager.
 
+Each ratio Tavolen / floor is the ratio of the medians, with a 95 % confidence interval from a
+bootstrap over the pairs of alternating runs. It runs RUNS pairs (40 unless given), then more, 20
+at a time, until both intervals are narrower than +/- HALF_WIDTH (0.05) or MAX_RUNS pairs (400)
+have run.
+
 Usage: startup.py TAVOLEN FLOOR [RUNS]: each program as a command, of one word or of several
 ("wine-run PREFIX tavolen.exe", whose process becomes the program's)."""
 import os
+import random
 import shlex
 import signal
 import statistics
@@ -43,6 +49,24 @@ def measure(command, watcher):
     return elapsed, memory
 
 
+HALF_WIDTH = 0.05
+MAX_RUNS = 400
+MORE_RUNS = 20
+RESAMPLES = 2000
+
+
+def ratio_interval(pairs, measure_index, rng):
+    """The 95 % bootstrap interval of median(Tavolen) / median(floor) for one measure, resampling
+    whole pairs, so that what the machine did during a pair weighs on both of its runs alike."""
+    ratios = []
+    for _ in range(RESAMPLES):
+        sample = rng.choices(pairs, k=len(pairs))
+        ratios.append(statistics.median(t[measure_index] for t, _ in sample)
+                      / statistics.median(f[measure_index] for _, f in sample))
+    ratios.sort()
+    return ratios[int(RESAMPLES * 0.025)], ratios[int(RESAMPLES * 0.975) - 1]
+
+
 def summary(values):
     values = sorted(values)
     quartile = len(values) // 4
@@ -57,24 +81,38 @@ def main():
         watcher = session.start(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
                                 stdout=subprocess.PIPE, text=True, bufsize=1)
         time.sleep(0.5)
-        results = {"tavolen": [], "floor": []}
         for _ in range(3):  # warm the caches for both alike
             measure(tavolen, watcher), measure(floor, watcher)
-        for run in range(runs):
-            order = [("tavolen", tavolen), ("floor", floor)]
-            for name, program in order if run % 2 == 0 else reversed(order):
-                results[name].append(measure(program, watcher))
+        pairs = []
+        rng = random.Random(1)  # the resampling is the same for the same runs
+        while True:
+            while len(pairs) < runs:
+                pair = {}
+                order = [("tavolen", tavolen), ("floor", floor)]
+                for name, program in order if len(pairs) % 2 == 0 else reversed(order):
+                    pair[name] = measure(program, watcher)
+                pairs.append((pair["tavolen"], pair["floor"]))
+            intervals = [ratio_interval(pairs, index, rng) for index in (0, 1)]
+            if all(high - low < 2 * HALF_WIDTH for low, high in intervals) or runs >= MAX_RUNS:
+                break
+            runs += MORE_RUNS
 
-    print(f"{runs} runs each, alternating; median (interquartile range)")
+    print(f"{len(pairs)} runs each, alternating; median (interquartile range)")
     medians = {}
-    for name, samples in results.items():
+    for name, samples in (("tavolen", [t for t, _ in pairs]), ("floor", [f for _, f in pairs])):
         time_median, time_low, time_high = summary([s[0] * 1000 for s in samples])
         memory_median, memory_low, memory_high = summary([s[1] / 1024 for s in samples])
         medians[name] = (time_median, memory_median)
         print(f"  {name:8} start to window {time_median:6.1f} ms ({time_low:.1f} to {time_high:.1f}),"
               f" peak memory {memory_median:5.1f} MiB ({memory_low:.1f} to {memory_high:.1f})")
-    print(f"  ratio Tavolen / floor: time {medians['tavolen'][0] / medians['floor'][0]:.2f},"
-          f" memory {medians['tavolen'][1] / medians['floor'][1]:.2f}")
+    print("  ratio Tavolen / floor, median (95 % interval):")
+    for index, label in ((0, "time  "), (1, "memory")):
+        low, high = intervals[index]
+        ratio = medians["tavolen"][index] / medians["floor"][index]
+        print(f"    {label} {ratio:.3f} ({low:.3f} to {high:.3f}, +/- {(high - low) / 2:.3f})")
+    if any(high - low >= 2 * HALF_WIDTH for low, high in intervals):
+        print(f"  an interval is still wider than +/- {HALF_WIDTH} after {len(pairs)} pairs:"
+              " the machine was too busy for a figure to hold")
 
 
 if __name__ == "__main__":

@@ -86,10 +86,11 @@ if(have_weston)
     endif()
 endif()
 
-tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli identify)
+tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli identify man)
 if(have_install_checks)
     add_test(NAME install COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh
-        ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install)
+        ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install
+        ${TAVOLEN_VERSION_FOUR_PARTS} ${TAVOLEN_RELEASE_DATE})
     set_tests_properties(install PROPERTIES RUN_SERIAL ON)
     tavolen_label(system install)
 endif()
@@ -100,6 +101,13 @@ if(have_dpkg)
         ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/debian-package)
     set_tests_properties(debian_package PROPERTIES RUN_SERIAL ON)
     tavolen_label(system debian_package)
+endif()
+
+tavolen_tools_found(have_lintian bash lintian cpack dpkg-deb readelf)
+if(have_lintian)
+    add_test(NAME debian_package_lintian COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/lintian.sh
+        ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/debian-package-lintian)
+    tavolen_label(system debian_package_lintian)
 endif()
 
 # One learner's session on a real X server, read through the accessibility tree. Debian's own
