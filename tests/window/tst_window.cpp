@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -402,34 +403,47 @@ private slots:
             QCOMPARE(flag, QSize(163, 96));
     }
 
+    // Roads of keys from the list, and the control that has the focus after each key.
     void tabVisitsTheTabStopsInOrder_data() {
         QTest::addColumn<bool>("hideMode");
-        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("visited");
         const QStringList forward{"RadShow", "BtnClose",      "ChkEnglish", "ChkPresent",
                                   "ChkPast", "ChkParticiple", "Listbox"};
         QStringList backward{"ChkParticiple", "ChkPast", "ChkPresent", "ChkEnglish",
                              "BtnClose",      "RadShow", "Listbox"};
-        QTest::newRow("show mode, tab") << false << false << forward;
-        QTest::newRow("show mode, shift+tab") << false << true << backward;
+        const QStringList tabs(forward.size(), "Tab");
+        const QStringList shiftTabs(backward.size(), "Shift+Tab");
+        QTest::newRow("show mode, tab") << false << tabs << forward;
+        QTest::newRow("show mode, shift+tab") << false << shiftTabs << backward;
         QStringList hideForward = forward;
         hideForward[0] = "RadHide";
-        QTest::newRow("hide mode, tab") << true << false << hideForward;
+        QTest::newRow("hide mode, tab") << true << tabs << hideForward;
+        // The arrows put the focus on the mode button that is off, which stays no tab stop, while
+        // the one that is on stays one.
+        QTest::newRow("show mode, back and on after arrowing over hide items")
+            << false << QStringList{"Tab", "Down", "Down", "Shift+Tab", "Shift+Tab", "Tab"}
+            << QStringList{"RadShow", "RadHide", "BtnClose", "RadShow", "Listbox", "RadShow"};
+        QTest::newRow("hide mode, on and back after arrowing over show items")
+            << true << QStringList{"Tab", "Up", "Up", "Tab", "Tab", "Shift+Tab"}
+            << QStringList{"RadHide", "RadShow", "EdtParticiple", "RadHide", "BtnClose", "RadHide"};
     }
 
     void tabVisitsTheTabStopsInOrder() {
         QFETCH(bool, hideMode);
-        QFETCH(bool, backwards);
+        QFETCH(QStringList, keys);
         QFETCH(QStringList, visited);
         Window w;
         if (hideMode)
             w.click(w.get("RadHide"));
         QStringList seen;
-        for (int step = 0; step < visited.size(); ++step) {
-            QTest::keyClick(w.focus(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        for (const QString& key : keys) {
+            const QKeyCombination press = QKeySequence::fromString(key)[0];
+            QTest::keyClick(w.focus(), press.key(), press.keyboardModifiers());
             seen << w.focusName();
         }
         QCOMPARE(seen, visited);
+        QCOMPARE(w.get<QRadioButton>("RadHide")->isChecked(), hideMode);
     }
 
     void arrowsOnButtonsAndBoxesFollowTheTabOrderThroughEveryControl_data() {
