@@ -1,9 +1,9 @@
 #include "AnswerEdit.h"
 
 #include "AnswerAccessible.h"
+#include "LearnerScheme.h"
 #include "NamedColours.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
@@ -56,7 +56,7 @@ void AnswerEdit::applyTextColour() {
     const SystemColour system = colour_ == tavolen::TextColour::Dimmed ? SystemColours::GrayText
                                                                        : SystemColours::WindowText;
     QPalette palette = this->palette();
-    setInAllGroups(palette, QPalette::Text, system.in(QApplication::palette()));
+    setInAllGroups(palette, QPalette::Text, system.in(learnerScheme()));
     setPalette(palette);
 }
 
