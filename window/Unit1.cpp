@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AlignedFrameStyle.h"
 #include "DesktopPlacement.h"
 #include "FirstActivation.h"
 #include "FixedSizeKeeper.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(tavolen::RandomSource& random, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random) {
     provideTahoma();
+    provideAlignedFrames();
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
     new DesktopPlacement(*this);

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QWindow>
+#include <cmath>
 
 using tavolen::TextColour;
 
@@ -637,6 +640,61 @@ private slots:
         QCOMPARE(counter->x(), 64);
         QVERIFY(counter->width() > narrow);
         QCOMPARE(counter->width(), counter->sizeHint().width());
+    }
+
+    // Windows' styles draw a frame in lines of one device pixel from the control's origin, which
+    // at 125 % falls between two pixels for a control at x 374: every side must still show its
+    // two lines, the sunken frame's top and left dark, its bottom and right light.
+    void sunkenFramesShowEverySideInWindowsStyle_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("side");
+        for (const char* control : {"EdtMeaning", "EdtPresent", "EdtPast", "EdtParticiple"}) {
+            for (const char* side : {"left", "top", "right", "bottom"})
+                QTest::addRow("%s, %s", control, side) << QString(control) << QString(side);
+        }
+        QTest::newRow("Listbox, left") << "Listbox"
+                                       << "left";
+        QTest::newRow("Listbox, bottom") << "Listbox"
+                                         << "bottom";
+    }
+
+    void sunkenFramesShowEverySideInWindowsStyle() {
+        QFETCH(QString, control);
+        QFETCH(QString, side);
+        QStyle* windows = QStyleFactory::create(QStringLiteral("windows"));
+        if (!windows)
+            QSKIP("Qt has no Windows style here");
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(windows);
+        const auto restore =
+            qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        Window w;
+        const QImage shot = w.form->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        auto device = [ratio](qreal logical) { return int(std::floor(logical * ratio + 0.5)); };
+        const QRect box = w.get(control.toLatin1().constData())->geometry();
+        // From three pixels outside the side to past its two lines, near the top, clear of text.
+        const bool vertical = side == u"left" || side == u"right";
+        const bool far = side == u"right" || side == u"bottom";
+        const int edge = vertical ? (far ? device(box.x() + box.width()) - 1 : device(box.x()))
+                                  : (far ? device(box.y() + box.height()) - 1 : device(box.y()));
+        const int across = vertical ? device(box.y() + 3.5) : device(box.x() + box.width() / 2.0);
+        QStringList crossed;
+        for (int step = -3; step < int(std::ceil(2 * ratio)) + 2; ++step) {
+            const int at = far ? edge - step : edge + step;
+            const QString colour =
+                (vertical ? shot.pixelColor(at, across) : shot.pixelColor(across, at)).name();
+            if (crossed.isEmpty() || crossed.last() != colour)
+                crossed << colour;
+        }
+        // After the face outside: the outer line, then the inner one (at 200 % the style leaves a
+        // line of the face colour before the inside).
+        const QPalette palette = w.form->palette();
+        const QStringList lines = far ? QStringList{palette.color(QPalette::Light).name(),
+                                                    palette.color(QPalette::Button).name()}
+                                      : QStringList{palette.color(QPalette::Dark).name(),
+                                                    palette.color(QPalette::Shadow).name()};
+        QCOMPARE(crossed.mid(1, 2).join(u' '), lines.join(u' '));
     }
 
     void noTwoControlsOverlap() {

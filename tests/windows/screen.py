@@ -3,9 +3,9 @@
 with the controls' places taken from the form description at 96 pixels per inch.
 
     screen.py frame IMAGE SCALE CONTROL SIDE LINES
-        whether the side (left, top, right or bottom) of CONTROL shows LINES frame lines, distinct
-        colours between the window's face outside and the control's inside, the first of them at
-        the control's scaled edge (within a pixel)
+        whether the side (left, top, right or bottom) of CONTROL shows LINES frame lines or more,
+        runs of colour between the window's face outside and the control's inside, the first of
+        them at the control's scaled edge (within a pixel)
     screen.py commonest IMAGE SCALE REGION
         prints the commonest colour in REGION (WIDTHxHEIGHT+X+Y at 96 ppi) as R G B
     screen.py nearest IMAGE SCALE REGION R G B
@@ -38,9 +38,13 @@ class Image:
 
     def region(self, region, scale):
         width, height, left, top = map(int, re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", region).groups())
-        x0, y0 = round(left * scale), round(top * scale)
-        x1, y1 = round((left + width) * scale), round((top + height) * scale)
+        x0, y0 = half_up(left * scale), half_up(top * scale)
+        x1, y1 = half_up((left + width) * scale), half_up((top + height) * scale)
         return [self(x, y) for y in range(y0, y1) for x in range(x0, x1)]
+
+
+def half_up(value):
+    return math.floor(value + 0.5)
 
 
 def runs(colours):
@@ -57,15 +61,16 @@ def runs(colours):
 def frame(image, scale, control, side, lines):
     window = form_control.ElementTree.parse(form_control.FORM).getroot().find("widget")
     x, y, width, height = form_control.find(window, control)
-    # Native edges: the first and the last pixel inside the control, edges scaled.
-    left, top = round(x * scale), round(y * scale)
-    right, bottom = round((x + width) * scale) - 1, round((y + height) * scale) - 1
+    # Native edges: the first and the last pixel inside the control, edges scaled and rounded
+    # half up, as Qt rounds them.
+    left, top = half_up(x * scale), half_up(y * scale)
+    right, bottom = half_up((x + width) * scale) - 1, half_up((y + height) * scale) - 1
     # A frame of two lines is two device-independent pixels deep; the crossing runs from three
     # pixels outside to two pixels past that, and crosses the sides near the top, clear of text,
     # and the top and bottom in the middle.
     outside, inside = 3, math.ceil(2 * scale) + 2
-    across = round((y + 3.5) * scale)
-    along = round((x + width / 2) * scale)
+    across = half_up((y + 3.5) * scale)
+    along = half_up((x + width / 2) * scale)
     if side == "left":
         edge, points = left, [(left + step, across) for step in range(-outside, inside)]
     elif side == "right":
@@ -80,7 +85,7 @@ def frame(image, scale, control, side, lines):
     first_line = points[found[0][1]][0 if side in ("left", "right") else 1] if len(found) > 1 else None
     described = " ".join("%d,%d,%dx%d" % (*colour, count) for colour, count in found)
     print(f"{control} {side}: {described} (edge at {edge}, first line at {first_line})")
-    return len(between) == lines and first_line is not None and abs(first_line - edge) <= 1
+    return len(between) >= lines and first_line is not None and abs(first_line - edge) <= 1
 
 
 def main():
