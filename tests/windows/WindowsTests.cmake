@@ -42,7 +42,8 @@ tavolen_tools_found(have_x_session bash ${x_session} import convert)
 set(setting_tests)
 if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS)
     # Where Windows keeps a window, which the X server does not show.
-    add_executable(window_rect windows/window_rect.cpp)
+    add_executable(window_rect ${CMAKE_CURRENT_SOURCE_DIR}/windows/window_rect.cpp)
+    target_compile_options(window_rect PRIVATE -municode)
     target_link_options(window_rect PRIVATE -municode)
     target_link_libraries(window_rect PRIVATE dwmapi)
 
@@ -57,6 +58,7 @@ if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS)
     # The same window at other settings that a program reads when it starts, each in a prefix of
     # its own with the setting in place before the first start: three densities and a
     # high-contrast colour scheme. Each prefix is made once per test run (25 seconds).
+    set(settings)
     foreach(ppi 120 144 192)
         math(EXPR log_pixels "${ppi}" OUTPUT_FORMAT HEXADECIMAL)
         string(REPLACE "0x" "" log_pixels ${log_pixels})

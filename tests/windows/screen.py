@@ -5,7 +5,8 @@ with the controls' places taken from the form description at 96 pixels per inch.
     screen.py frame IMAGE SCALE CONTROL SIDE LINES
         whether the side (left, top, right or bottom) of CONTROL shows LINES frame lines or more,
         runs of colour between the window's face outside and the control's inside, the first of
-        them at the control's scaled edge (within a pixel)
+        them at the control's scaled edge (within a device-independent pixel: a push button's
+        bevel stands one inside)
     screen.py commonest IMAGE SCALE REGION
         prints the commonest colour in REGION (WIDTHxHEIGHT+X+Y at 96 ppi) as R G B
     screen.py nearest IMAGE SCALE REGION R G B
@@ -85,7 +86,7 @@ def frame(image, scale, control, side, lines):
     first_line = points[found[0][1]][0 if side in ("left", "right") else 1] if len(found) > 1 else None
     described = " ".join("%d,%d,%dx%d" % (*colour, count) for colour, count in found)
     print(f"{control} {side}: {described} (edge at {edge}, first line at {first_line})")
-    return len(between) >= lines and first_line is not None and abs(first_line - edge) <= 1
+    return len(between) >= lines and first_line is not None and abs(first_line - edge) <= math.ceil(scale)
 
 
 def main():

@@ -21,26 +21,29 @@ check "at $ppi ppi the client area is $(scaled 562 484 | tr ' ' x) (was $size)" 
 
 # Windows' own record of the window, which the X server does not see: Wine shows the window
 # manager's frame in place of Windows'.
-rectangles=$("$in_prefix" "$window_rect" Tavolen | tr -d '\r')
+rectangles=$("$in_prefix" "$window_rect" Tavolen | tr -d '\r' || true)
+check "Windows tells where it keeps the window" test -n "$rectangles"
 rectangle() { grep "^$1 " <<<"$rectangles" | cut -d' ' -f2-; }
-read -r left top right bottom <<<"$(rectangle window)"
-read -r inner_left inner_top inner_right inner_bottom <<<"$(rectangle client)"
-read -r desktop_left desktop_top desktop_right desktop_bottom <<<"$(rectangle desktop)"
 centred() { # DESKTOP_START DESKTOP_END LENGTH
     local start=$(($1 + ($2 - $1) / 2 - $3 / 2))
     echo $((start < $1 ? $1 : start))
 }
-centre_left=$(centred "$desktop_left" "$desktop_right" $((right - left)))
-centre_top=$(centred "$desktop_top" "$desktop_bottom" $((bottom - top)))
-check "the window rectangle $left,$top to $right,$bottom is centred: at $centre_left,$centre_top" \
-    test "$left,$top" = "$centre_left,$centre_top"
-check "the X server shows the client area where Windows has it ($client_x,$client_y)" \
-    test "$client_x,$client_y" = "$inner_left,$inner_top"
-echo "frame (left, top, right, bottom): Windows' $((inner_left - left)) $((inner_top - top))" \
-    "$((right - inner_right)) $((bottom - inner_bottom)); the window manager's" \
-    "$((client_x - outer_x)) $((client_y - outer_y))" \
-    "$((outer_width - client_width - client_x + outer_x))" \
-    "$((outer_height - client_height - client_y + outer_y))"
+if [[ -n $rectangles ]]; then
+    read -r left top right bottom <<<"$(rectangle window)"
+    read -r inner_left inner_top inner_right inner_bottom <<<"$(rectangle client)"
+    read -r desktop_left desktop_top desktop_right desktop_bottom <<<"$(rectangle desktop)"
+    centre_left=$(centred "$desktop_left" "$desktop_right" $((right - left)))
+    centre_top=$(centred "$desktop_top" "$desktop_bottom" $((bottom - top)))
+    check "the window rectangle $left,$top to $right,$bottom is centred: at $centre_left,$centre_top" \
+        test "$left,$top" = "$centre_left,$centre_top"
+    check "the X server shows the client area where Windows has it ($client_x,$client_y)" \
+        test "$client_x,$client_y" = "$inner_left,$inner_top"
+    echo "frame (left, top, right, bottom): Windows' $((inner_left - left)) $((inner_top - top))" \
+        "$((right - inner_right)) $((bottom - inner_bottom)); the window manager's" \
+        "$((client_x - outer_x)) $((client_y - outer_y))" \
+        "$((outer_width - client_width - client_x + outer_x))" \
+        "$((outer_height - client_height - client_y + outer_y))"
+fi
 
 black_band_shown() { take_shot && [[ $(pixel 268 306) == "srgb(0,0,0)" ]]; }
 # Painting may still be under way when the window turns active.
@@ -54,12 +57,13 @@ if [[ $ppi == 96 ]]; then
         test "$(pixel 351 370) $(pixel 355 306)" = "$face_colour $face_colour"
 fi
 
-# Each frame two lines deep, the bevel's one; the list's right side is its scroll bar's.
+# Each frame two lines deep, but for the bevel's one line and the raised button's top and left,
+# whose inner line is the face colour; the list's right side is its scroll bar's.
 frame_shown() { python3 "$screen" frame "$shot" "$scale" "$@"; }
 for control in EdtMeaning EdtPresent EdtPast EdtParticiple BtnClose Listbox Bevel1; do
     for side in left top right bottom; do
         lines=2
-        [[ $control == Bevel1 ]] && lines=1
+        [[ $control == Bevel1 || ($control == BtnClose && $side =~ left|top) ]] && lines=1
         [[ $control == Listbox && $side == right ]] && continue
         check "at $ppi ppi $control's $side side: $lines frame lines at its edge" \
             frame_shown "$control" "$side" "$lines"
