@@ -1,8 +1,8 @@
 #include "AnswerEdit.h"
 
+#include "LearnerScheme.h"
 #include "NamedColours.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
@@ -54,7 +54,7 @@ void AnswerEdit::applyTextColour() {
     const SystemColour system = colour_ == tavolen::TextColour::Dimmed ? SystemColours::GrayText
                                                                        : SystemColours::WindowText;
     QPalette palette = this->palette();
-    setInAllGroups(palette, QPalette::Text, system.in(QApplication::palette()));
+    setInAllGroups(palette, QPalette::Text, system.in(learnerScheme()));
     setPalette(palette);
 }
 

@@ -37,8 +37,11 @@ bool FocusOrder::move(bool forward, bool tabStopsOnly) {
             return false;
         if (!tabStopsOnly)
             return true;
-        const auto* radio = qobject_cast<QRadioButton*>(control);
-        return (control->focusPolicy() & Qt::TabFocus) && (!radio || radio->isChecked());
+        // Qt hands the Tab bit of a radio button's focus policy to whichever button of its
+        // group takes the focus, by the arrow keys too; the tab stop is the one that is on.
+        if (const auto* radio = qobject_cast<QRadioButton*>(control))
+            return radio->isChecked();
+        return bool(control->focusPolicy() & Qt::TabFocus);
     };
     QWidget* start = form_.focusWidget() ? form_.focusWidget() : &form_;
     for (QWidget* control = start;;) {

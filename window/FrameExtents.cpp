@@ -106,9 +106,30 @@ bool isFrameExtentsChange(const QByteArray& eventType, void* message, const QWin
 
 #else
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+std::optional<QMargins> frameExtents(const QWindow& window) {
+    // The window rectangle round the client area, as Windows keeps it. Qt's frame margins take
+    // off the sides and the bottom what it reckons Windows 10's invisible resize borders, whatever
+    // the frame; under Wine, which has none, that made them negative, and the window was centred
+    // as if it were shorter than it is.
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    RECT outer;
+    RECT client;
+    POINT origin{0, 0};
+    if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client) ||
+        !ClientToScreen(handle, &origin))
+        return window.frameMargins() * window.devicePixelRatio();
+    return QMargins(int(origin.x - outer.left), int(origin.y - outer.top),
+                    int(outer.right - origin.x - client.right),
+                    int(outer.bottom - origin.y - client.bottom));
+}
+#else
 std::optional<QMargins> frameExtents(const QWindow& window) {
     return window.frameMargins() * window.devicePixelRatio();
 }
+#endif
 
 std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window) {
     return frameExtents(window);

@@ -9,7 +9,8 @@ class QWindow;
 // The window manager's frame round a top-level window, in native pixels, once it is known. On X11
 // it is the _NET_FRAME_EXTENTS property that the window manager sets when it frames the window,
 // read from the server: Qt's own record of the frame may still be the empty or half-made one of
-// before. Elsewhere the platform knows the frame from the window's creation on.
+// before. On Windows it is the window rectangle that Windows keeps round the client area, title
+// bar included. Elsewhere the platform knows the frame from the window's creation on.
 std::optional<QMargins> frameExtents(const QWindow& window);
 
 // The frame as frameExtents() gives it, asked of the window manager first where the window is not

@@ -1,6 +1,7 @@
 #include "NamedColours.h"
 
-#include <QApplication>
+#include "LearnerScheme.h"
+
 #include <QWidget>
 
 namespace {
@@ -50,7 +51,7 @@ void setInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& c
 }
 
 void applyNamedColours(QWidget* form) {
-    const QPalette system = QApplication::palette();
+    const QPalette system = learnerScheme();
     for (QWidget* control : form->findChildren<QWidget*>())
         applyOwnColours(control, system);
 }

@@ -27,6 +27,6 @@ inline constexpr SystemColour BtnShadow{QPalette::Active, QPalette::Dark};
 void setInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
 
 // Gives each control of a form the colours that its "textColour" and "baseColour" properties
-// name: the system colours ("clGrayText", "clInfoBk", "clWindow") from the
-// application's palette, and the fixed "clMaroon".
+// name: the system colours ("clGrayText", "clInfoBk", "clWindow") from the learner's
+// scheme, and the fixed "clMaroon".
 void applyNamedColours(QWidget* form);

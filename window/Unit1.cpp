@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessibleFactory.h"
+#include "AlignedFrameStyle.h"
 #include "Announcement.h"
 #include "DesktopPlacement.h"
 #include "FirstActivation.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(tavolen::RandomSource& random, QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random) {
     provideTahoma();
     provideAccessibleInterfaces();
+    provideAlignedFrames();
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
     new DesktopPlacement(*this);

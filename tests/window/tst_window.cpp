@@ -6,8 +6,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImageReader>
+#include <QKeySequence>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QWindow>
+#include <cmath>
 
 using tavolen::TextColour;
 
@@ -405,34 +409,47 @@ private slots:
             QCOMPARE(flag, QSize(163, 96));
     }
 
+    // Roads of keys from the list, and the control that has the focus after each key.
     void tabVisitsTheTabStopsInOrder_data() {
         QTest::addColumn<bool>("hideMode");
-        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("visited");
         const QStringList forward{"RadShow", "BtnClose",      "ChkEnglish", "ChkPresent",
                                   "ChkPast", "ChkParticiple", "Listbox"};
         QStringList backward{"ChkParticiple", "ChkPast", "ChkPresent", "ChkEnglish",
                              "BtnClose",      "RadShow", "Listbox"};
-        QTest::newRow("show mode, tab") << false << false << forward;
-        QTest::newRow("show mode, shift+tab") << false << true << backward;
+        const QStringList tabs(forward.size(), "Tab");
+        const QStringList shiftTabs(backward.size(), "Shift+Tab");
+        QTest::newRow("show mode, tab") << false << tabs << forward;
+        QTest::newRow("show mode, shift+tab") << false << shiftTabs << backward;
         QStringList hideForward = forward;
         hideForward[0] = "RadHide";
-        QTest::newRow("hide mode, tab") << true << false << hideForward;
+        QTest::newRow("hide mode, tab") << true << tabs << hideForward;
+        // The arrows put the focus on the mode button that is off, which stays no tab stop, while
+        // the one that is on stays one.
+        QTest::newRow("show mode, back and on after arrowing over hide items")
+            << false << QStringList{"Tab", "Down", "Down", "Shift+Tab", "Shift+Tab", "Tab"}
+            << QStringList{"RadShow", "RadHide", "BtnClose", "RadShow", "Listbox", "RadShow"};
+        QTest::newRow("hide mode, on and back after arrowing over show items")
+            << true << QStringList{"Tab", "Up", "Up", "Tab", "Tab", "Shift+Tab"}
+            << QStringList{"RadHide", "RadShow", "EdtParticiple", "RadHide", "BtnClose", "RadHide"};
     }
 
     void tabVisitsTheTabStopsInOrder() {
         QFETCH(bool, hideMode);
-        QFETCH(bool, backwards);
+        QFETCH(QStringList, keys);
         QFETCH(QStringList, visited);
         Window w;
         if (hideMode)
             w.click(w.get("RadHide"));
         QStringList seen;
-        for (int step = 0; step < visited.size(); ++step) {
-            QTest::keyClick(w.focus(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        for (const QString& key : keys) {
+            const QKeyCombination press = QKeySequence::fromString(key)[0];
+            QTest::keyClick(w.focus(), press.key(), press.keyboardModifiers());
             seen << w.focusName();
         }
         QCOMPARE(seen, visited);
+        QCOMPARE(w.get<QRadioButton>("RadHide")->isChecked(), hideMode);
     }
 
     void arrowsOnButtonsAndBoxesFollowTheTabOrderThroughEveryControl_data() {
@@ -626,6 +643,61 @@ private slots:
         QCOMPARE(counter->x(), 64);
         QVERIFY(counter->width() > narrow);
         QCOMPARE(counter->width(), counter->sizeHint().width());
+    }
+
+    // Windows' styles draw a frame in lines of one device pixel from the control's origin, which
+    // at 125 % falls between two pixels for a control at x 374: every side must still show its
+    // two lines, the sunken frame's top and left dark, its bottom and right light.
+    void sunkenFramesShowEverySideInWindowsStyle_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("side");
+        for (const char* control : {"EdtMeaning", "EdtPresent", "EdtPast", "EdtParticiple"}) {
+            for (const char* side : {"left", "top", "right", "bottom"})
+                QTest::addRow("%s, %s", control, side) << QString(control) << QString(side);
+        }
+        QTest::newRow("Listbox, left") << "Listbox"
+                                       << "left";
+        QTest::newRow("Listbox, bottom") << "Listbox"
+                                         << "bottom";
+    }
+
+    void sunkenFramesShowEverySideInWindowsStyle() {
+        QFETCH(QString, control);
+        QFETCH(QString, side);
+        QStyle* windows = QStyleFactory::create(QStringLiteral("windows"));
+        if (!windows)
+            QSKIP("Qt has no Windows style here");
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(windows);
+        const auto restore =
+            qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        Window w;
+        const QImage shot = w.form->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        auto device = [ratio](qreal logical) { return int(std::floor(logical * ratio + 0.5)); };
+        const QRect box = w.get(control.toLatin1().constData())->geometry();
+        // From three pixels outside the side to past its two lines, near the top, clear of text.
+        const bool vertical = side == u"left" || side == u"right";
+        const bool far = side == u"right" || side == u"bottom";
+        const int edge = vertical ? (far ? device(box.x() + box.width()) - 1 : device(box.x()))
+                                  : (far ? device(box.y() + box.height()) - 1 : device(box.y()));
+        const int across = vertical ? device(box.y() + 3.5) : device(box.x() + box.width() / 2.0);
+        QStringList crossed;
+        for (int step = -3; step < int(std::ceil(2 * ratio)) + 2; ++step) {
+            const int at = far ? edge - step : edge + step;
+            const QString colour =
+                (vertical ? shot.pixelColor(at, across) : shot.pixelColor(across, at)).name();
+            if (crossed.isEmpty() || crossed.last() != colour)
+                crossed << colour;
+        }
+        // After the face outside: the outer line, then the inner one (at 200 % the style leaves a
+        // line of the face colour before the inside).
+        const QPalette palette = w.form->palette();
+        const QStringList lines = far ? QStringList{palette.color(QPalette::Light).name(),
+                                                    palette.color(QPalette::Button).name()}
+                                      : QStringList{palette.color(QPalette::Dark).name(),
+                                                    palette.color(QPalette::Shadow).name()};
+        QCOMPARE(crossed.mid(1, 2).join(u' '), lines.join(u' '));
     }
 
     void noTwoControlsOverlap() {

@@ -20,4 +20,11 @@ for library in "Freetype 2" HarfBuzz LibPNG PCRE2 "Data Compression Library (zli
     check "the notice of $library" grep -q "^$library" "$folder/licenses/THIRD-PARTY-NOTICES.txt"
 done
 check "the MinGW-w64 runtime's notice" grep -q "winpthreads" "$folder/licenses/MinGW-w64-runtime.txt"
+# Windows text files: every line ends in CR LF.
+windows_lines() { [[ -s $1 ]] && ! grep -qv $'\r$' "$1"; }
+for text in "$folder/README.txt" "$folder"/licenses/*; do
+    check "$(basename "$text") ends every line in CR LF" windows_lines "$text"
+done
+check "the read-me says where the build scripts are" \
+    grep -q "scripts/windows/build-kit builds the static Qt" "$folder/README.txt"
 report
