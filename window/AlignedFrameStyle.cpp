@@ -37,8 +37,10 @@ void AlignedFrameStyle::drawAligned(PrimitiveElement element, Option option, QPa
     canvas.fill(Qt::transparent);
     option.rect = QRect(QPoint(), aligned.size());
     {
+        // Without the widget: Windows' themed style takes the widget's density as the canvas's
+        // and draws the theme scaled to it, losing a line of the frame to the scaling.
         QPainter canvasPainter(&canvas);
-        QProxyStyle::drawPrimitive(element, &option, &canvasPainter, widget);
+        QProxyStyle::drawPrimitive(element, &option, &canvasPainter, nullptr);
     }
     painter->save();
     // World coordinates become device pixels.

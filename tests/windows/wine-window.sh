@@ -57,13 +57,14 @@ if [[ $ppi == 96 ]]; then
         test "$(pixel 351 370) $(pixel 355 306)" = "$face_colour $face_colour"
 fi
 
-# Each frame two lines deep, but for the bevel's one line and the raised button's top and left,
-# whose inner line is the face colour; the list's right side is its scroll bar's.
+# Wine's theme draws the answer fields and the Close button in one grey line, and the bevel in
+# one line; the list's grey line has a line of the face colour inside it, and the list's right side
+# is its scroll bar's.
 frame_shown() { python3 "$screen" frame "$shot" "$scale" "$@"; }
 for control in EdtMeaning EdtPresent EdtPast EdtParticiple BtnClose Listbox Bevel1; do
     for side in left top right bottom; do
-        lines=2
-        [[ $control == Bevel1 || ($control == BtnClose && $side =~ left|top) ]] && lines=1
+        lines=1
+        [[ $control == Listbox ]] && lines=2
         [[ $control == Listbox && $side == right ]] && continue
         check "at $ppi ppi $control's $side side: $lines frame lines at its edge" \
             frame_shown "$control" "$side" "$lines"
