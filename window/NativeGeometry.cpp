@@ -55,6 +55,27 @@ bool isEnlargedNatively(const QWindow& window) {
     });
 }
 
+#elif defined(Q_OS_WIN)
+#include "FrameExtents.h"
+
+#include <windows.h>
+
+bool moveNatively(const QWindow& window, const QPoint& topLeft) {
+    // Windows places the window rectangle: the client's target less the frame round it.
+    const QMargins frame = frameExtents(window).value_or(QMargins());
+    return SetWindowPos(reinterpret_cast<HWND>(window.winId()), nullptr, topLeft.x() - frame.left(),
+                        topLeft.y() - frame.top(), 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool resizeNatively(const QWindow&, const QSize&) {
+    return false;
+}
+
+bool isEnlargedNatively(const QWindow&) {
+    return false;
+}
+
 #else
 
 bool moveNatively(const QWindow&, const QPoint&) {

@@ -7,8 +7,8 @@ class QWindow;
 // Moving and resizing a top-level window in the platform's own pixels, where Qt cannot: it takes
 // positions in device-independent pixels, which at 150 % or 200 % do not reach every native
 // pixel, and it sends a window's last known position along with every new size, which undoes a
-// move that the window manager has made since. Each returns whether the platform did it (X11);
-// elsewhere the caller goes through Qt.
+// move that the window manager has made since. Each returns whether the platform did it (X11, and
+// the move on Windows); elsewhere the caller goes through Qt.
 
 // Moves the window's client area to `topLeft`, in native pixels.
 bool moveNatively(const QWindow& window, const QPoint& topLeft);
