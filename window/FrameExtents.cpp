@@ -107,6 +107,7 @@ bool isFrameExtentsChange(const QByteArray& eventType, void* message, const QWin
 #else
 
 #ifdef Q_OS_WIN
+#include <QGuiApplication>
 #include <windows.h>
 
 std::optional<QMargins> frameExtents(const QWindow& window) {
@@ -114,6 +115,9 @@ std::optional<QMargins> frameExtents(const QWindow& window) {
     // off the sides and the bottom what it reckons Windows 10's invisible resize borders, whatever
     // the frame; under Wine, which has none, that made them negative, and the window was centred
     // as if it were shorter than it is.
+    // Only the Windows platform's window ids are window handles (not the tests' offscreen ones).
+    if (QGuiApplication::platformName() != u"windows")
+        return window.frameMargins() * window.devicePixelRatio();
     const auto handle = reinterpret_cast<HWND>(window.winId());
     RECT outer;
     RECT client;

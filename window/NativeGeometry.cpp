@@ -58,10 +58,14 @@ bool isEnlargedNatively(const QWindow& window) {
 #elif defined(Q_OS_WIN)
 #include "FrameExtents.h"
 
+#include <QGuiApplication>
 #include <windows.h>
 
 bool moveNatively(const QWindow& window, const QPoint& topLeft) {
-    // Windows places the window rectangle: the client's target less the frame round it.
+    // Windows places the window rectangle: the client's target less the frame round it. Only the
+    // Windows platform's window ids are window handles (not the tests' offscreen ones).
+    if (QGuiApplication::platformName() != u"windows")
+        return false;
     const QMargins frame = frameExtents(window).value_or(QMargins());
     return SetWindowPos(reinterpret_cast<HWND>(window.winId()), nullptr, topLeft.x() - frame.left(),
                         topLeft.y() - frame.top(), 0, 0,
