@@ -33,7 +33,10 @@ TIMEOUT = 20.0
 # the session's bus and stop with the window manager's.
 WINDOW_MANAGERS = {
     "openbox": {"command": ["openbox"]},
-    "xfwm4": {"command": ["xfwm4", "--compositor=off"], "bus": True},
+    # xfwm4 tells that it manages the screen before it has set up its focus, and a window mapped in
+    # between is never activated; it sets the root's active window once it has.
+    "xfwm4": {"command": ["xfwm4", "--compositor=off"], "bus": True,
+              "settled": "_NET_ACTIVE_WINDOW"},
     "metacity": {"command": ["metacity", "--compositor=none", "--sm-disable"], "bus": True},
     "icewm": {"command": ["icewm"]},
     # fluxbox tells each setting that it takes the default of, some hundred lines at each start.
@@ -115,6 +118,9 @@ class XSession:
             environment["DBUS_SESSION_BUS_ADDRESS"] = self.start_bus(environment)
         process = self.start(manager["command"], show_errors=not manager.get("quiet"), env=environment)
         wait_for(f"the window manager {name}", lambda: process.poll() is None and is_managing())
+        if "settled" in manager:
+            wait_for(f"the window manager {name} to settle",
+                     lambda: has_root_property(manager["settled"]))
 
     def start_session_bus(self):
         # Its own bus, so that nothing starts one on demand, nor reaches the desktop's.
@@ -163,6 +169,10 @@ def is_managing():
     supported = subprocess.run(["xprop", "-root", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK"],
                                capture_output=True).stdout
     return b"_NET_ACTIVE_WINDOW" in supported and b"window id #" in supported
+
+
+def has_root_property(name):
+    return b"window id #" in subprocess.run(["xprop", "-root", name], capture_output=True).stdout
 
 
 def write_ready(path, environment):
