@@ -1,11 +1,13 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "PlatformStartReport.h"
-#include "TavolenVersion.h"
+#include "app/PlatformStartReport.h"
+#include "app/TavolenVersion.h"
 
 #include <QIcon>
 #include <QMessageBox>
 #include <exception>
+
+namespace tavolen {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     PlatformStartReport::platformStarted();
@@ -35,3 +37,5 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 void Application::showFailure(const QString& message) {
     QMessageBox::critical(activeWindow(), applicationName(), message);
 }
+
+} // namespace tavolen

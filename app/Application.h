@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace tavolen {
+
 // The application object: names the program, carries its icon and its desktop entry, and keeps
 // the event loop going when a handler fails, showing the failure in a standard error box.
 class Application : public QApplication {
@@ -18,3 +20,5 @@ public:
 private:
     void showFailure(const QString& message);
 };
+
+} // namespace tavolen

@@ -1,4 +1,4 @@
-#include "PlatformStartReport.h"
+#include "app/PlatformStartReport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+namespace tavolen {
 
 namespace {
 
@@ -59,3 +61,5 @@ void PlatformStartReport::platformStarted() {
     }
     held.clear();
 }
+
+} // namespace tavolen

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tavolen {
+
 // Turns a start that finds no display into one line on standard error and exit code 1. Without
 // it, Qt aborts with a screenful of advice about reinstalling and may leave a core file.
 //
@@ -10,3 +12,5 @@ namespace PlatformStartReport {
 void install();
 void platformStarted();
 } // namespace PlatformStartReport
+
+} // namespace tavolen

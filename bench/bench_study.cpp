@@ -1,8 +1,8 @@
 // The per-event cost of the study logic against a surface of plain values: a row change in the
 // Hide mode, HideItems, and a whole cycle of 192 random draws.
 #include "FakeSurface.h"
-#include "HideItems.h"
-#include "Study.h"
+#include "study/HideItems.h"
+#include "study/Study.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "GermanOrder.h"
+#include "catalogue/GermanOrder.h"
 
 #include <algorithm>
 #include <iterator>

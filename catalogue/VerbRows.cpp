@@ -1,4 +1,4 @@
-#include "VerbRows.h"
+#include "catalogue/VerbRows.h"
 
 namespace tavolen {
 

@@ -1,6 +1,6 @@
-#include "VerbTable.h"
+#include "catalogue/VerbTable.h"
 
-#include "VerbRows.h"
+#include "catalogue/VerbRows.h"
 
 namespace tavolen {
 

@@ -1,4 +1,4 @@
-#include "AnswerFields.h"
+#include "study/AnswerFields.h"
 
 namespace tavolen {
 

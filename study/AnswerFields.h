@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerbTable.h"
+#include "catalogue/VerbTable.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnswerFields.h"
+#include "study/AnswerFields.h"
 
 #include <QString>
 

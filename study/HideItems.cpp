@@ -1,4 +1,4 @@
-#include "HideItems.h"
+#include "study/HideItems.h"
 
 namespace tavolen {
 

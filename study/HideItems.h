@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSurface.h"
+#include "study/ControlSurface.h"
 
 namespace tavolen {
 

@@ -1,4 +1,4 @@
-#include "RandomPicker.h"
+#include "study/RandomPicker.h"
 
 namespace tavolen {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RandomSource.h"
-#include "VerbTable.h"
+#include "catalogue/VerbTable.h"
+#include "study/RandomSource.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "study/RandomSource.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "Study.h"
+#include "study/Study.h"
 
-#include "HideItems.h"
+#include "study/HideItems.h"
 
 namespace tavolen {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ControlSurface.h"
-#include "RandomPicker.h"
-#include "VerbTable.h"
+#include "catalogue/VerbTable.h"
+#include "study/ControlSurface.h"
+#include "study/RandomPicker.h"
 
 namespace tavolen {
 

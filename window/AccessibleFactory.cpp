@@ -1,10 +1,15 @@
-#include "AccessibleFactory.h"
+#include "window/AccessibleFactory.h"
 
-#include "AnswerAccessible.h"
-#include "FlagPicture.h"
+#include "window/TForm1.h"
+#include "window/controls/Announcement.h"
+#include "window/controls/AnswerAccessible.h"
+#include "window/controls/AnswerEdit.h"
+#include "window/controls/FlagPicture.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+
+namespace tavolen {
 
 namespace {
 
@@ -23,13 +28,13 @@ public:
 };
 
 QAccessibleInterface* accessibleInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("AnswerEdit"))
+    if (className == QLatin1String(AnswerEdit::staticMetaObject.className()))
         return new AnswerAccessible(static_cast<QLineEdit*>(object));
-    if (className == QLatin1String("FlagPicture"))
+    if (className == QLatin1String(FlagPicture::staticMetaObject.className()))
         return new FlagAccessible(static_cast<FlagPicture*>(object));
-    if (className == QLatin1String("Announcement"))
+    if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    if (className == QLatin1String("TForm1"))
+    if (className == QLatin1String(TForm1::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
@@ -43,3 +48,5 @@ void provideAccessibleInterfaces() {
         return true;
     }();
 }
+
+} // namespace tavolen

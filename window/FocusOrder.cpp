@@ -1,7 +1,9 @@
-#include "FocusOrder.h"
+#include "window/FocusOrder.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
+
+namespace tavolen {
 
 namespace {
 
@@ -54,3 +56,5 @@ bool FocusOrder::move(bool forward, bool tabStopsOnly) {
         }
     }
 }
+
+} // namespace tavolen

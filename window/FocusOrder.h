@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace tavolen {
+
 // How the focus moves between a form's controls, as on the system's dialogs: Tab and Shift+Tab go
 // along the tab stops, of the two mode buttons only the one that is on, and the arrow keys on a
 // button or a check box go along every control that takes the focus; both wrap at the ends.
@@ -26,3 +28,5 @@ private:
 
     QWidget& form_;
 };
+
+} // namespace tavolen

@@ -1,10 +1,12 @@
-#include "Application.h"
+#include "app/Application.h"
 
 #include <QIcon>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
+
+using namespace tavolen;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "GermanOrder.h"
-#include "VerbTable.h"
+#include "catalogue/GermanOrder.h"
+#include "catalogue/VerbTable.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ControlSurface.h"
-#include "HideItems.h"
-#include "Study.h"
+#include "study/ControlSurface.h"
+#include "study/HideItems.h"
+#include "study/Study.h"
 
 #include <QTest>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "study/RandomSource.h"
 
 #include <cstdint>
 #include <deque>

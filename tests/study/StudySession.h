@@ -2,7 +2,7 @@
 
 #include "FakeSurface.h"
 #include "ScriptedRandom.h"
-#include "Study.h"
+#include "study/Study.h"
 
 #include <QStringList>
 

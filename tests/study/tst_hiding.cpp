@@ -1,5 +1,5 @@
-#include "HideItems.h"
 #include "StudySession.h"
+#include "study/HideItems.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AnswerEdit.h"
-#include "FlagPicture.h"
-#include "ShowAlwaysBox.h"
-#include "Unit1.h"
-#include "VerbListBox.h"
 #include "study/ScriptedRandom.h"
+#include "window/TForm1.h"
+#include "window/controls/AnswerEdit.h"
+#include "window/controls/FlagPicture.h"
+#include "window/controls/ShowAlwaysBox.h"
+#include "window/controls/VerbListBox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,11 +13,13 @@
 #include <QTest>
 #include <memory>
 
+namespace tavolen::test {
+
 // The real window, shown and activated, with its controls found by the names they carry. Its
 // picker draws what the test queues, then a sequence that the seed replays; its list's type-ahead
 // tells the time by `nowMs`, which only the test moves on.
 struct Window {
-    tavolen::test::ScriptedRandom random;
+    ScriptedRandom random;
     std::unique_ptr<TForm1> form;
     qint64 nowMs = 0;
     mutable bool pointerInWindow = false;
@@ -62,3 +64,5 @@ struct Window {
         QTest::mouseMove(form->windowHandle(), at + QPoint(1, 1));
     }
 };
+
+} // namespace tavolen::test

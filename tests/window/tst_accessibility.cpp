@@ -1,12 +1,15 @@
-#include "Announcement.h"
-#include "AnswerFields.h"
 #include "WindowFixture.h"
+#include "study/AnswerFields.h"
+#include "window/controls/Announcement.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <algorithm>
 #include <optional>
+
+using namespace tavolen;
+using namespace tavolen::test;
 
 // What assistive technology hears of the window, and what it may do to it.
 class AccessibilityTest : public QObject {
@@ -108,7 +111,7 @@ private slots:
         }
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
         QCOMPARE(access->state().checked, box->isChecked());
-        QCOMPARE(access->text(QAccessible::Description), tavolen::showAlwaysHint(box->isChecked()));
+        QCOMPARE(access->text(QAccessible::Description), showAlwaysHint(box->isChecked()));
     }
 
     // The picture keeps no keyboard access, but assistive technology may press it, as the mouse
@@ -180,7 +183,7 @@ private slots:
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(edit->text(), answer);
-        QCOMPARE(edit->textColour(), tavolen::TextColour::Normal);
+        QCOMPARE(edit->textColour(), TextColour::Normal);
         QCOMPARE(w.focusName(), QStringLiteral("Listbox"));
         const QList<AnswerEdit*> edits = w.form->findChildren<AnswerEdit*>();
         QCOMPARE(std::count_if(edits.cbegin(), edits.cend(),

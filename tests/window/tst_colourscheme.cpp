@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-using tavolen::TextColour;
+using namespace tavolen;
+using namespace tavolen::test;
 
 // The system colours follow the learner's scheme also when it changes while the program runs.
 class ColourSchemeTest : public QObject {

@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using namespace tavolen;
+using namespace tavolen::test;
+
 // What the mouse's other ways with an answer field leave behind: the focus on the list, and a
 // peeking answer hidden again once the pointer has gone.
 class FieldMouseTest : public QObject {
@@ -22,7 +25,7 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(texts.count(), 1); // the placeholder gave way to the answer, and that was all
         QCOMPARE(past->text(), QStringLiteral("backte"));
-        QCOMPARE(past->textColour(), tavolen::TextColour::Normal);
+        QCOMPARE(past->textColour(), TextColour::Normal);
     }
 
     void theFocusGoesBackToTheListAfterAnyMouseUse_data() {
@@ -84,7 +87,7 @@ private slots:
 
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTRY_COMPARE(participle->text(), QStringLiteral("click ..."));
-        QCOMPARE(participle->textColour(), tavolen::TextColour::Dimmed);
+        QCOMPARE(participle->textColour(), TextColour::Dimmed);
         // Coming back peeks again, as ever.
         w.pointAt(participle);
         QCOMPARE(participle->text(), QStringLiteral("gebacken"));

@@ -5,6 +5,9 @@
 #include <QRawFont>
 #include <QResource>
 
+using namespace tavolen;
+using namespace tavolen::test;
+
 // The window's fonts: Tahoma, with a bold face of its own. CTest runs this suite as it is, with
 // Wine's fonts hidden, with a fontconfig that passes another family off as Tahoma, and with
 // Wine's Tahoma installed as a system font.
@@ -85,15 +88,15 @@ private slots:
         const QRawFont carried(QResource(face).uncompressedData(), 16);
         QVERIFY(carried.isValid());
         Window w;
-        QString texts = tavolen::placeholderText();
+        QString texts = placeholderText();
         for (QWidget* control : w.form->findChildren<QWidget*>()) {
             for (const char* property : {"text", "title", "accessibleName"})
                 texts += control->property(property).toString();
         }
-        const tavolen::VerbTable& verbs = w.form->study().verbs();
+        const VerbTable& verbs = w.form->study().verbs();
         for (int row = 1; row <= verbs.TotalItems(); ++row) {
-            for (int column = 1; column <= tavolen::VerbTable::ColumnCount; ++column)
-                texts += verbs.ArrVerbs(tavolen::Row(row), tavolen::Column(column));
+            for (int column = 1; column <= VerbTable::ColumnCount; ++column)
+                texts += verbs.ArrVerbs(Row(row), Column(column));
         }
         for (QChar character : std::as_const(texts))
             QVERIFY2(

@@ -1,12 +1,12 @@
-#include "TypeAhead.h"
 #include "WindowFixture.h"
 #include "study/Agreement.h"
+#include "window/controls/TypeAhead.h"
 
 #include <QRandomGenerator>
 #include <optional>
 
-using tavolen::AllAnswerFields;
-using tavolen::AnswerField;
+using namespace tavolen;
+using namespace tavolen::test;
 
 // Tens of thousands of random real events (keys, clicks, double clicks, pointer moves) sent to
 // the real window through its platform window, checking after each one what the window promises:
@@ -85,8 +85,7 @@ class RandomWindowTest : public QObject {
     }
 
     void checkAgreement() {
-        tavolen::test::checkAgreement(w().form->study(), *w().form, w().counter(),
-                                      fieldUnderPointer());
+        test::checkAgreement(w().form->study(), *w().form, w().counter(), fieldUnderPointer());
         QVERIFY(w().get<QRadioButton>("RadHide")->isChecked() !=
                 w().get<QRadioButton>("RadShow")->isChecked());
         QWidget* focus = w().focus();
@@ -96,7 +95,7 @@ class RandomWindowTest : public QObject {
 
     // The window, its picker drawing from the seed, and the pointer in it.
     void start(quint32 seed) {
-        window_ = std::make_unique<Window>(tavolen::test::ScriptedRandom::Seed{seed});
+        window_ = std::make_unique<Window>(ScriptedRandom::Seed{seed});
         edits = {w().edit("EdtMeaning"), w().edit("EdtPresent"), w().edit("EdtPast"),
                  w().edit("EdtParticiple")};
         boxes = {w().get<ShowAlwaysBox>("ChkEnglish"), w().get<ShowAlwaysBox>("ChkPresent"),

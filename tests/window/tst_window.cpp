@@ -1,7 +1,7 @@
-#include "FlagPicture.h"
-#include "Placement.h"
-#include "TypeAhead.h"
 #include "WindowFixture.h"
+#include "window/controls/FlagPicture.h"
+#include "window/controls/TypeAhead.h"
+#include "window/desktop/Placement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +13,8 @@
 #include <QWindow>
 #include <cmath>
 
-using tavolen::TextColour;
+using namespace tavolen;
+using namespace tavolen::test;
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -107,8 +108,7 @@ private slots:
         const int row = w.list()->itemIndex() + 1;
         QVERIFY(row > 1);
         QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(row));
-        QCOMPARE(w.edit("EdtMeaning")->text(),
-                 w.form->study().verbs().ArrVerbs(tavolen::Row(row), tavolen::Meaning));
+        QCOMPARE(w.edit("EdtMeaning")->text(), w.form->study().verbs().ArrVerbs(Row(row), Meaning));
     }
 
     void mouseSelectsAVerbAndCodeSelectsSilently() {
@@ -134,9 +134,8 @@ private slots:
         for (int position = 2; position <= 4; ++position) {
             QTest::mouseMove(viewport, centreOf(position));
             QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(position + 1));
-            QCOMPARE(
-                w.edit("EdtMeaning")->text(),
-                w.form->study().verbs().ArrVerbs(tavolen::Row(position + 1), tavolen::Meaning));
+            QCOMPARE(w.edit("EdtMeaning")->text(),
+                     w.form->study().verbs().ArrVerbs(Row(position + 1), Meaning));
         }
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(4));
         QCOMPARE(w.list()->itemIndex(), 4);
@@ -245,7 +244,7 @@ private slots:
         w.nowMs += TypeAhead::DelayMs;
         QTest::keyClicks(w.list(), QStringLiteral("we"));
         QCOMPARE(w.counter(), QStringLiteral("179 / 192"));
-        QCOMPARE(w.edit("EdtPast")->text(), tavolen::placeholderText());
+        QCOMPARE(w.edit("EdtPast")->text(), placeholderText());
 
         w.nowMs += TypeAhead::DelayMs;
         QTest::keyClick(w.list(), Qt::Key_Backspace);
@@ -522,7 +521,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QPoint, at);
         // Shown, but not by the platform, which would activate it at once.
-        tavolen::test::ScriptedRandom random;
+        ScriptedRandom random;
         TForm1 form(random);
         form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tavolen {
+
+// An announcement for assistive technology, of no size and never seen: each text announced is
+// presented as a notification that has just appeared, which a screen reader speaks wherever the
+// focus is. It takes neither the pointer nor the focus.
+class Announcement : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcement(QWidget* parent);
+
+    void announce(const QString& text);
+};
+
+} // namespace tavolen

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "window/controls/TypeAhead.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <functional>
+
+namespace tavolen {
+
+// The verb list. It keeps its entries in German dictionary order, as they are added, and raises
+// `learnerSelected` after every change of selection that the learner makes, by mouse, by the keys
+// that move it or through assistive technology, and after every selection its type-ahead makes,
+// even of the entry already selected. Selecting from code raises nothing. Once an entry is
+// selected, the list never loses its selection. Only while it holds the focus has it a current
+// entry, which assistive technology reads as focused: the selected one.
+class VerbListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+
+public:
+    explicit VerbListBox(QWidget* parent = nullptr);
+
+    // Adds an entry at its sorted place.
+    void addSorted(const QString& text);
+
+    // The 0-based position of the selected entry, -1 with none.
+    int itemIndex() const;
+    void setItemIndex(int position);
+
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+
+    // The steady time in milliseconds by which the type-ahead tells a pause; a steady clock
+    // started with the list unless set.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+signals:
+    void learnerSelected();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+
+private:
+    void makeSelectedCurrent();
+    void tellFocusedEntry();
+    void typeAhead(QChar character);
+    int firstEntryStartingWith(const QString& search) const;
+
+    TypeAhead typeAhead_;
+    QElapsedTimer sinceCreated_;
+    Clock clock_;
+    int itemHeight_ = 21;
+    bool selectingFromCode_ = false;
+};
+
+} // namespace tavolen

@@ -1,0 +1,62 @@
+#include "window/desktop/FixedSizeKeeper.h"
+
+#include "window/desktop/NativeGeometry.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace tavolen {
+
+namespace {
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
+FixedSizeKeeper::FixedSizeKeeper(QWidget& window)
+    : QObject(&window), window_(window), size_(window.size()), ratio_(window.devicePixelRatioF()) {
+    window_.setFixedSize(size_);
+    // Qt's X11 platform sends the size increment of one device-independent pixel, in native
+    // pixels (2 at 150 %), and, unless told, a base size of -1 in native pixels (-2 at 150 %),
+    // from which no multiple of the increment reaches an odd size: a window manager that keeps
+    // to the increments then makes the window a pixel narrower or wider than its fixed size.
+    // From a base size of the fixed size itself, the fixed size is always reached. The widget
+    // hands it on to its platform window only once that exists, when the window is shown.
+    window_.setBaseSize(size_);
+    window_.installEventFilter(this);
+}
+
+bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Show)
+        window_.windowHandle()->setBaseSize(window_.baseSize());
+    else if (event->type() == QEvent::Resize && window_.size() != size_ &&
+             !(window_.windowState() & Enlarged))
+        restoreSize();
+    else if (event->type() == QEvent::WindowStateChange && (window_.windowState() & Enlarged))
+        window_.setWindowState(window_.windowState() & ~Enlarged);
+    return QObject::eventFilter(watched, event);
+}
+
+void FixedSizeKeeper::restoreSize() {
+    const qreal ratio = window_.devicePixelRatioF();
+    if (ratio == ratio_) {
+        // The window manager has resized the window. Where it is making it full-screen or
+        // maximised, the state follows, and the window manager gives back the window's size and
+        // place when the state is taken off again: a size sent now would become the size that it
+        // gives back, at the enlarged window's place.
+        if (isEnlargedNatively(*window_.windowHandle()))
+            return;
+        // Only the size goes back: Qt would send the position it last knew with it.
+        if (resizeNatively(*window_.windowHandle(), size_ * ratio))
+            return;
+    }
+    // The platform has kept the native size at the new density. Resizing sends the size, and the
+    // minimum and maximum with it, to the platform again in the new density's native pixels.
+    ratio_ = ratio;
+    window_.resize(size_);
+}
+
+} // namespace tavolen

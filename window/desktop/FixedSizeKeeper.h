@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+namespace tavolen {
+
+// Keeps a window at its fixed size in device-independent pixels. When it comes to lie on a screen
+// of another density, Qt's X11 platform keeps its native size, so that the window would shrink
+// or grow in device-independent pixels and its controls, drawn at the new density, would be cut
+// off or leave an empty margin. And a window that cannot be resized is not maximised or made
+// full-screen either, where a title bar offers it all the same (Qt's own on Wayland does), nor
+// where a window manager enlarges it on request: it is given back its size where it stood.
+class FixedSizeKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    // Fixes `window` at its current size and keeps it there.
+    explicit FixedSizeKeeper(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void restoreSize();
+
+    QWidget& window_;
+    QSize size_;
+    qreal ratio_;
+};
+
+} // namespace tavolen
