@@ -19,8 +19,7 @@ class StudyBenchmark : public QObject {
 private slots:
     void initTestCase() {
         study.FormCreate();
-        study.selectFirstVerb();
-        study.beginRandomCycles();
+        study.FormActivate();
         form.hideMode = true;
         form.at(AnswerField::Past).showAlways = true;
     }

@@ -10,7 +10,7 @@ namespace tavolen {
 using Row = std::uint8_t;
 
 // The columns of a verb row, numbered from 1 as the table is.
-enum Column : int {
+enum class Column {
     Infinitive = 1,
     Meaning = 2,
     Present = 3,
@@ -18,14 +18,19 @@ enum Column : int {
     Participle = 5,
 };
 
+inline constexpr std::array<Column, 5> AllColumns{
+    Column::Infinitive, Column::Meaning, Column::Present, Column::Past, Column::Participle};
+
 // The built-in catalogue of irregular verbs, loaded once when the window is created.
 class VerbTable {
 public:
     static constexpr int RowCapacity = 200;
-    static constexpr int ColumnCount = 5;
+    static constexpr int ColumnCount = int(AllColumns.size());
 
     // Cell `column` of `row`, both 1-based.
-    const QString& ArrVerbs(int row, int column) const { return cells_[row - 1][column - 1]; }
+    const QString& ArrVerbs(int row, Column column) const {
+        return cells_[row - 1][int(column) - 1];
+    }
 
     // The number of rows loaded: 0 before loading.
     Row TotalItems() const { return totalItems_; }

@@ -5,15 +5,15 @@ namespace tavolen {
 Column columnOf(AnswerField field) {
     switch (field) {
     case AnswerField::Meaning:
-        return Meaning;
+        return Column::Meaning;
     case AnswerField::Present:
-        return Present;
+        return Column::Present;
     case AnswerField::Past:
-        return Past;
+        return Column::Past;
     case AnswerField::Participle:
-        return Participle;
+        return Column::Participle;
     }
-    return Meaning;
+    return Column::Meaning;
 }
 
 QString placeholderText() {

@@ -35,8 +35,12 @@ public:
 
     virtual bool hideModeChecked() const = 0;
     virtual void setCounterCaption(const QString& caption) = 0;
+    virtual void setCreditCaption(const QString& caption) = 0;
     virtual void setPictureHintShown(bool shown) = 0;
     virtual void setWindowPointer(PointerShape shape) = 0;
+
+    // Closes the window, which ends the program.
+    virtual void closeWindow() = 0;
 };
 
 } // namespace tavolen

@@ -1,11 +1,8 @@
 #include "study/HideItems.h"
 
-namespace tavolen {
+#include "study/AnswerDisplay.h"
 
-void hideField(ControlSurface& form, AnswerField field) {
-    form.setFieldColour(field, TextColour::Dimmed);
-    form.setFieldText(field, placeholderText());
-}
+namespace tavolen {
 
 void HideItems(ControlSurface& form) {
     for (AnswerField field : AllAnswerFields) {

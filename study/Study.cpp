@@ -1,5 +1,6 @@
 #include "study/Study.h"
 
+#include "study/AnswerDisplay.h"
 #include "study/HideItems.h"
 
 namespace tavolen {
@@ -11,17 +12,22 @@ QString Study::counterText(Row row, Row totalItems) {
 void Study::FormCreate() {
     verbs_.load();
     for (int row = 1; row <= verbs_.TotalItems(); ++row)
-        form_.addListItem(verbs_.ArrVerbs(row, Infinitive));
+        form_.addListItem(verbs_.ArrVerbs(row, Column::Infinitive));
     currentItem_ = 1;
     showCurrentRow();
 }
 
-void Study::selectFirstVerb() {
-    form_.setListItemIndex(0);
-    form_.setCounterCaption(counterText(1, verbs_.TotalItems()));
+QString Study::creditText() {
+    // The version text is the form's own, written with it: the label reads "Ver 1.0" whatever
+    // version the build carries (the project's, in CMakeLists.txt, which the program's about
+    // data, its packages and its metainfo give).
+    return QStringLiteral("Ver 1.0  Tavolen, 2026");
 }
 
-void Study::beginRandomCycles() {
+void Study::FormActivate() {
+    form_.setListItemIndex(0);
+    form_.setCounterCaption(counterText(1, verbs_.TotalItems()));
+    form_.setCreditCaption(creditText());
     picker_.ResetRandomize();
     picker_.Randomize();
 }
@@ -36,7 +42,7 @@ void Study::ListboxClick() {
 
 void Study::RadShowClick() {
     for (AnswerField field : AllAnswerFields)
-        showAnswer(field);
+        showField(form_, field, answer(field));
     form_.focusList();
 }
 
@@ -45,31 +51,35 @@ void Study::RadHideClick() {
     form_.focusList();
 }
 
-void Study::ShowAlwaysClick(AnswerField field) {
+void Study::BtnCloseClick() {
+    form_.closeWindow();
+}
+
+void Study::showAlwaysClicked(AnswerField field) {
     if (!form_.hideModeChecked())
         return;
     if (form_.showAlwaysChecked(field))
-        showAnswer(field);
+        showField(form_, field, answer(field));
     else
         hideField(form_, field);
 }
 
-void Study::ShowAlwaysMouseMove(AnswerField field) {
+void Study::showAlwaysPointerMoved(AnswerField field) {
     form_.setShowAlwaysHint(field, showAlwaysHint(form_.showAlwaysChecked(field)));
 }
 
-void Study::AnswerClick(AnswerField field) {
-    showAnswer(field);
+void Study::answerClicked(AnswerField field) {
+    showField(form_, field, answer(field));
     form_.focusList();
 }
 
-void Study::AnswerMouseEnter(AnswerField field) {
+void Study::answerPointerEntered(AnswerField field) {
     // Only a hidden field peeks; its colour stays dimmed so that leaving hides it again.
     if (form_.fieldText(field) == placeholderText())
         form_.setFieldText(field, answer(field));
 }
 
-void Study::AnswerMouseLeave(AnswerField field) {
+void Study::answerPointerLeft(AnswerField field) {
     if (form_.fieldColour(field) == TextColour::Dimmed)
         form_.setFieldText(field, placeholderText());
 }
@@ -98,11 +108,6 @@ void Study::Image1MouseMove() {
 
 QString Study::answer(AnswerField field) const {
     return verbs_.ArrVerbs(currentItem_, columnOf(field));
-}
-
-void Study::showAnswer(AnswerField field) {
-    form_.setFieldColour(field, TextColour::Normal);
-    form_.setFieldText(field, answer(field));
 }
 
 void Study::showCurrentRow() {

@@ -22,9 +22,9 @@ class FocusOrder;
 class ShowAlwaysBox;
 
 // The program's one window. Its controls come from the form description TForm1.ui; it binds each
-// control event to the handler of the same name and forwards that to the study logic, and it is
-// the control surface that the study logic reads and writes. The random picker draws from
-// `random`, which the window's first activation seeds.
+// control event to the study logic's handler for it, which it runs as one change of the display,
+// and it is the control surface that the study logic reads and writes. The random picker draws
+// from `random`, which the window's first activation seeds.
 class TForm1 : public QWidget, public ControlSurface {
     Q_OBJECT
 
@@ -36,6 +36,23 @@ public:
     // cycle), for reading only.
     const Study& study() const { return study_; }
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void bindEvents();
+    // Binds a control's event to a handler of the study logic, given the field it concerns where
+    // it takes one.
+    template <typename Control, typename Signal, typename... Field>
+    void bind(Control* control, Signal signal, void (Study::*handler)(Field...), Field... field);
+    // Runs a step as one change of the display.
+    template <typename Step> void run(const Step& step);
+    void announceDraw();
+    void setCaption(QLabel* label, const QString& caption);
+    AnswerEdit* edit(AnswerField field) const { return edits_[int(field)]; }
+    ShowAlwaysBox* box(AnswerField field) const { return boxes_[int(field)]; }
+
+    // The control surface.
     void addListItem(const QString& text) override;
     int listItemIndex() const override;
     void setListItemIndex(int position) override;
@@ -48,55 +65,10 @@ public:
     void setShowAlwaysHint(AnswerField field, const QString& hint) override;
     bool hideModeChecked() const override;
     void setCounterCaption(const QString& caption) override;
+    void setCreditCaption(const QString& caption) override;
     void setPictureHintShown(bool shown) override;
     void setWindowPointer(PointerShape shape) override;
-
-public slots:
-    void EdtPresentClick();
-    void EdtPastClick();
-    void EdtParticipleClick();
-    void BtnCloseClick();
-    void FormActivate();
-    void FormCreate();
-    void ListboxClick();
-    void RadShowClick();
-    void RadHideClick();
-    void EdtMeaningClick();
-    void Image1Click();
-    void Image1MouseMove();
-    void Image1MouseLeave();
-    void Image1MouseEnter();
-    void ChkEnglishMouseMove();
-    void ChkPresentMouseMove();
-    void ChkPastMouseMove();
-    void ChkParticipleMouseMove();
-    void ChkEnglishClick();
-    void ChkPresentClick();
-    void ChkPastClick();
-    void ChkParticipleClick();
-    void EdtMeaningMouseEnter();
-    void EdtMeaningMouseLeave();
-    void EdtPresentMouseEnter();
-    void EdtPresentMouseLeave();
-    void EdtPastMouseEnter();
-    void EdtPastMouseLeave();
-    void EdtParticipleMouseEnter();
-    void EdtParticipleMouseLeave();
-
-protected:
-    bool focusNextPrevChild(bool next) override;
-
-private:
-    using Handler = void (TForm1::*)();
-
-    void bindEvents();
-    // Binds a control's event to a handler, which then runs as one change of the display.
-    template <typename Control, typename Signal>
-    void bind(Control* control, Signal signal, Handler handler);
-    void run(Handler handler);
-    void setCaption(QLabel* label, const QString& caption);
-    AnswerEdit* edit(AnswerField field) const { return edits_[int(field)]; }
-    ShowAlwaysBox* box(AnswerField field) const { return boxes_[int(field)]; }
+    void closeWindow() override;
 
     std::unique_ptr<Ui::TForm1> ui;
     // The answer fields and their check boxes, in the order of AnswerField.

@@ -34,7 +34,8 @@ class VerbTableTest : public QObject {
         QStringList broken;
         for (int row = 1; row <= table.TotalItems(); ++row) {
             if (!holds(row))
-                broken << QStringLiteral("%1 %2").arg(row).arg(table.ArrVerbs(row, Infinitive));
+                broken << QStringLiteral("%1 %2").arg(row).arg(
+                    table.ArrVerbs(row, Column::Infinitive));
         }
         QVERIFY2(broken.isEmpty(),
                  qPrintable(QStringLiteral("%1: %2").arg(rule, broken.join(", "))));
@@ -50,7 +51,7 @@ class VerbTableTest : public QObject {
     }
 
     // The parenthesised alternative of a form cell, with the sein suffix left off.
-    QString withoutSein(int row, int column) const {
+    QString withoutSein(int row, Column column) const {
         QString text = table.ArrVerbs(row, column);
         if (text.endsWith(kSein))
             text.chop(kSein.size());
@@ -63,7 +64,7 @@ private slots:
     void loadsAllRowsAndLeavesTheRestEmpty() {
         QCOMPARE(table.TotalItems(), 192);
         for (int row = 193; row <= VerbTable::RowCapacity; ++row) {
-            for (int column = 1; column <= VerbTable::ColumnCount; ++column)
+            for (Column column : AllColumns)
                 QVERIFY(table.ArrVerbs(row, column).isNull());
         }
     }
@@ -106,8 +107,8 @@ private slots:
     void rowsGivenInFull() {
         QFETCH(int, row);
         QFETCH(QStringList, cells);
-        for (int column = 1; column <= VerbTable::ColumnCount; ++column)
-            QCOMPARE(table.ArrVerbs(row, column), cells[column - 1]);
+        for (Column column : AllColumns)
+            QCOMPARE(table.ArrVerbs(row, column), cells[int(column) - 1]);
     }
 
     void textsUseOnlyLowerCaseLettersAndTheMarks() {
@@ -115,7 +116,7 @@ private slots:
             QStringLiteral("^([a-zäöüß(),;\\[\\]]+( [a-zäöüß(),;\\[\\]]+)*)?$"));
         // The one hyphen and the one full stop are checked on their own below.
         expectEveryRow("lower case, letters and marks only", [&](int row) {
-            for (int column = 1; column <= VerbTable::ColumnCount; ++column) {
+            for (Column column : AllColumns) {
                 QString text = table.ArrVerbs(row, column);
                 text.replace(QStringLiteral("slave-drive"), QStringLiteral("slave"));
                 text.replace(QStringLiteral("etc."), QStringLiteral("etc"));
@@ -124,14 +125,14 @@ private slots:
             }
             return true;
         });
-        QCOMPARE(table.ArrVerbs(114, Meaning), QStringLiteral("maltreat, slave-drive"));
+        QCOMPARE(table.ArrVerbs(114, Column::Meaning), QStringLiteral("maltreat, slave-drive"));
     }
 
     void hyphenAndFullStopEachStandOnce() {
         for (QChar mark : {QChar('-'), QChar('.')}) {
             int count = 0;
             for (int row = 1; row <= table.TotalItems(); ++row) {
-                for (int column = 1; column <= VerbTable::ColumnCount; ++column)
+                for (Column column : AllColumns)
                     count += table.ArrVerbs(row, column).count(mark);
             }
             QCOMPARE(count, 1);
@@ -141,32 +142,32 @@ private slots:
     void infinitiveIsOneWordOfLetters() {
         static const QRegularExpression word(QStringLiteral("^[a-zäöüß]+$"));
         expectEveryRow("infinitive is one word", [&](int row) {
-            return word.match(table.ArrVerbs(row, Infinitive)).hasMatch();
+            return word.match(table.ArrVerbs(row, Column::Infinitive)).hasMatch();
         });
     }
 
     void formsAreNeverEmptyAndMeaningOnlyInTwoRows() {
         expectEveryRow("forms are never empty", [&](int row) {
-            return !table.ArrVerbs(row, Present).isEmpty() &&
-                   !table.ArrVerbs(row, Past).isEmpty() &&
-                   !table.ArrVerbs(row, Participle).isEmpty();
+            return !table.ArrVerbs(row, Column::Present).isEmpty() &&
+                   !table.ArrVerbs(row, Column::Past).isEmpty() &&
+                   !table.ArrVerbs(row, Column::Participle).isEmpty();
         });
-        QCOMPARE(rowsWhere([&](int row) { return table.ArrVerbs(row, Meaning).isEmpty(); }),
+        QCOMPARE(rowsWhere([&](int row) { return table.ArrVerbs(row, Column::Meaning).isEmpty(); }),
                  (RowSet{117, 143}));
     }
 
     void alternativesStandInExactlyTheseCells_data() {
-        QTest::addColumn<int>("column");
+        QTest::addColumn<Column>("column");
         QTest::addColumn<RowSet>("rows");
-        QTest::newRow("present") << int(Present) << RowSet{44};
-        QTest::newRow("past") << int(Past) << RowSet{2, 43, 64, 84, 107, 149, 177};
+        QTest::newRow("present") << Column::Present << RowSet{44};
+        QTest::newRow("past") << Column::Past << RowSet{2, 43, 64, 84, 107, 149, 177};
         QTest::newRow("participle")
-            << int(Participle)
+            << Column::Participle
             << RowSet{2, 18, 25, 43, 72, 75, 84, 87, 88, 103, 107, 141, 142, 177, 189};
     }
 
     void alternativesStandInExactlyTheseCells() {
-        QFETCH(int, column);
+        QFETCH(Column, column);
         QFETCH(RowSet, rows);
         // A cell with an alternative is the main form, one blank and one parenthesised form.
         static const QRegularExpression mainAndAlternative(
@@ -180,13 +181,14 @@ private slots:
     }
 
     void seinSuffixEndsExactlyTheListedParticiples() {
-        QCOMPARE(
-            rowsWhere([&](int row) { return table.ArrVerbs(row, Participle).endsWith(kSein); }),
-            kSeinRows);
+        QCOMPARE(rowsWhere([&](int row) {
+                     return table.ArrVerbs(row, Column::Participle).endsWith(kSein);
+                 }),
+                 kSeinRows);
         expectEveryRow("sein stands only as the participle's suffix", [&](int row) {
-            for (int column = 1; column <= VerbTable::ColumnCount; ++column) {
+            for (Column column : AllColumns) {
                 const int found = table.ArrVerbs(row, column).count(QStringLiteral("sein]"));
-                if (found != (column == Participle && kSeinRows.count(row) ? 1 : 0))
+                if (found != (column == Column::Participle && kSeinRows.count(row) ? 1 : 0))
                     return false;
             }
             return true;
@@ -195,8 +197,8 @@ private slots:
 
     void infinitiveFormParticiplesNameTheirInfinitive() {
         QCOMPARE(rowsWhere([&](int row) {
-                     const QString infinitive = table.ArrVerbs(row, Infinitive);
-                     return withoutSein(row, Participle)
+                     const QString infinitive = table.ArrVerbs(row, Column::Infinitive);
+                     return withoutSein(row, Column::Participle)
                          .endsWith(QStringLiteral(" (%1)").arg(infinitive));
                  }),
                  kInfinitiveParticipleRows);
@@ -205,21 +207,21 @@ private slots:
     void optionalLettersStandInExactlyTheseCells() {
         // A parenthesis straight after a letter marks optional letters inside a word.
         static const QRegularExpression optional(QStringLiteral("[a-zäöüß]\\("));
-        std::set<std::pair<int, int>> cells;
+        std::set<std::pair<int, Column>> cells;
         for (int row = 1; row <= table.TotalItems(); ++row) {
-            for (int column = 1; column <= VerbTable::ColumnCount; ++column) {
+            for (Column column : AllColumns) {
                 if (table.ArrVerbs(row, column).contains(optional))
                     cells.insert({row, column});
             }
         }
-        const std::set<std::pair<int, int>> expected{
-            {125, Participle}, {143, Participle}, {127, Meaning}};
+        const std::set<std::pair<int, Column>> expected{
+            {125, Column::Participle}, {143, Column::Participle}, {127, Column::Meaning}};
         QVERIFY(cells == expected);
     }
 
     void semicolonsGroupSensesOnlyInTwoRows() {
         QCOMPARE(rowsWhere([&](int row) {
-                     for (int column = 1; column <= VerbTable::ColumnCount; ++column) {
+                     for (Column column : AllColumns) {
                          if (table.ArrVerbs(row, column).contains(';'))
                              return true;
                      }
@@ -229,22 +231,23 @@ private slots:
         // Senses and groups are each followed by one blank.
         static const QRegularExpression markWithoutBlank(QStringLiteral("[,;](?! )"));
         expectEveryRow("a blank follows every comma and semicolon", [&](int row) {
-            return !table.ArrVerbs(row, Meaning).contains(markWithoutBlank);
+            return !table.ArrVerbs(row, Column::Meaning).contains(markWithoutBlank);
         });
     }
 
     void noCellIsLongerThanTheLongestOfItsColumn_data() {
-        QTest::addColumn<int>("column");
+        QTest::addColumn<Column>("column");
         QTest::addColumn<QString>("longest");
-        QTest::newRow("infinitive") << int(Infinitive) << QStringLiteral("verschleißen");
-        QTest::newRow("meaning") << int(Meaning) << QStringLiteral("pull, draw; go, travel");
-        QTest::newRow("present") << int(Present) << QStringLiteral("gebärt (gebiert)");
-        QTest::newRow("past") << int(Past) << QStringLiteral("bedang (bedingte)");
-        QTest::newRow("participle") << int(Participle) << QStringLiteral("gegoren (gegärt) [sein]");
+        QTest::newRow("infinitive") << Column::Infinitive << QStringLiteral("verschleißen");
+        QTest::newRow("meaning") << Column::Meaning << QStringLiteral("pull, draw; go, travel");
+        QTest::newRow("present") << Column::Present << QStringLiteral("gebärt (gebiert)");
+        QTest::newRow("past") << Column::Past << QStringLiteral("bedang (bedingte)");
+        QTest::newRow("participle")
+            << Column::Participle << QStringLiteral("gegoren (gegärt) [sein]");
     }
 
     void noCellIsLongerThanTheLongestOfItsColumn() {
-        QFETCH(int, column);
+        QFETCH(Column, column);
         QFETCH(QString, longest);
         int longestLength = 0;
         for (int row = 1; row <= table.TotalItems(); ++row)
@@ -255,7 +258,7 @@ private slots:
     void germanOrderSortsTheInfinitivesIntoRowOrder() {
         QStringList infinitives;
         for (int row = 1; row <= table.TotalItems(); ++row)
-            infinitives << table.ArrVerbs(row, Infinitive);
+            infinitives << table.ArrVerbs(row, Column::Infinitive);
         QStringList sorted = infinitives;
         std::ranges::reverse(sorted);
         std::ranges::stable_sort(

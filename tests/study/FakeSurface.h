@@ -35,8 +35,10 @@ public:
 
     bool hideModeChecked() const override { return hideMode; }
     void setCounterCaption(const QString& caption) override { counter = caption; }
+    void setCreditCaption(const QString& caption) override { credit = caption; }
     void setPictureHintShown(bool shown) override { pictureHintShown = shown; }
     void setWindowPointer(PointerShape shape) override { pointer = shape; }
+    void closeWindow() override { closed = true; }
 
     Field& at(AnswerField field) { return fields[static_cast<int>(field)]; }
     const Field& at(AnswerField field) const { return fields[static_cast<int>(field)]; }
@@ -47,8 +49,10 @@ public:
     std::array<Field, 4> fields;
     bool hideMode = false;
     QString counter = QStringLiteral("LblCounter");
+    QString credit = QStringLiteral("LblDeveloper");
     bool pictureHintShown = false;
     PointerShape pointer = PointerShape::Default;
+    bool closed = false;
 };
 
 } // namespace tavolen::test

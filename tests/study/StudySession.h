@@ -21,8 +21,7 @@ struct StudySession {
         : random(queued) {
         study.FormCreate();
         if (start == Start::Activated) {
-            study.selectFirstVerb();
-            study.beginRandomCycles();
+            study.FormActivate();
         }
     }
 

@@ -15,11 +15,12 @@ private slots:
         const StudySession s(Start::Created);
         QCOMPARE(s.form.listItems.size(), 192);
         for (int row = 1; row <= 192; ++row)
-            QCOMPARE(s.form.listItems[row - 1], s.study.verbs().ArrVerbs(row, Infinitive));
+            QCOMPARE(s.form.listItems[row - 1], s.study.verbs().ArrVerbs(row, Column::Infinitive));
         QCOMPARE(s.study.CurrentItem(), 1);
         QCOMPARE(s.fieldTexts(), s.rowTexts(1));
         QCOMPARE(s.form.selected, -1);
         QCOMPARE(s.form.counter, QStringLiteral("LblCounter"));
+        QCOMPARE(s.form.credit, QStringLiteral("LblDeveloper"));
         for (AnswerField field : AllAnswerFields)
             QCOMPARE(s.form.fieldColour(field), TextColour::Normal);
     }
@@ -28,6 +29,10 @@ private slots:
         const StudySession s;
         QCOMPARE(s.form.selected, 0);
         QCOMPARE(s.form.counter, QStringLiteral("1 / 192"));
+        // The version text, two blanks, then a credit line.
+        QVERIFY2(s.form.credit.startsWith(QStringLiteral("Ver 1.0  ")) &&
+                     s.form.credit.size() > 9 && !s.form.credit.contains(u'\n'),
+                 qPrintable(s.form.credit));
         QCOMPARE(s.fieldTexts(), s.rowTexts(1));
         QCOMPARE(s.random.randomizeCalls, 1);
         QCOMPARE(s.study.picker().RandomItemsTillNow(), 0);
@@ -90,6 +95,15 @@ private slots:
         QCOMPARE(s.study.CurrentItem(), 1);
         QCOMPARE(s.form.counter, QStringLiteral("LblCounter"));
         QCOMPARE(s.fieldTexts(), s.rowTexts(1));
+    }
+
+    void closeButtonClosesTheWindowAndNothingElse() {
+        StudySession s;
+        const QStringList before = s.fieldTexts();
+        s.study.BtnCloseClick();
+        QVERIFY(s.form.closed);
+        QCOMPARE(s.fieldTexts(), before);
+        QCOMPARE(s.form.counter, QStringLiteral("1 / 192"));
     }
 };
 

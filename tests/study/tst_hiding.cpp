@@ -140,16 +140,16 @@ private slots:
             s.study.Image1Click();
             QVERIFY(s.study.CurrentItem() != 1);
         } else if (event == "enter") {
-            s.study.AnswerMouseEnter(field);
+            s.study.answerPointerEntered(field);
         } else if (event == "leave") {
-            s.study.AnswerMouseLeave(field);
+            s.study.answerPointerLeft(field);
         } else if (event == "click") {
-            s.study.AnswerClick(field);
+            s.study.answerClicked(field);
         } else if (event == "check" || event == "clear") {
             s.form.at(field).showAlways = event == "check";
-            s.study.ShowAlwaysClick(field);
+            s.study.showAlwaysClicked(field);
         } else if (event == "move") {
-            s.study.ShowAlwaysMouseMove(field);
+            s.study.showAlwaysPointerMoved(field);
         } else {
             QFAIL("unknown event");
         }
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(s.form.at(AnswerField::Present).hint.isEmpty());
         s.form.hideMode = hideMode;
         s.form.at(AnswerField::Present).showAlways = checked;
-        s.study.ShowAlwaysMouseMove(AnswerField::Present);
+        s.study.showAlwaysPointerMoved(AnswerField::Present);
         QCOMPARE(s.form.at(AnswerField::Present).hint, hint);
         QVERIFY(s.form.at(AnswerField::Past).hint.isEmpty());
     }
@@ -196,9 +196,9 @@ private slots:
         StudySession s;
         s.form.hideMode = true;
         s.study.RadHideClick();
-        s.study.AnswerMouseEnter(AnswerField::Past);
-        s.study.AnswerClick(AnswerField::Past);
-        s.study.AnswerMouseLeave(AnswerField::Past);
+        s.study.answerPointerEntered(AnswerField::Past);
+        s.study.answerClicked(AnswerField::Past);
+        s.study.answerPointerLeft(AnswerField::Past);
         QCOMPARE(look(s, AnswerField::Past), expected(s, AnswerField::Past, Shows::Shown));
         s.selectByHand(1);
         QCOMPARE(look(s, AnswerField::Past), expected(s, AnswerField::Past, Shows::Hidden));
@@ -207,7 +207,7 @@ private slots:
     void boxSetInShowModeCountsAtTheNextSwitch() {
         StudySession s;
         s.form.at(AnswerField::Participle).showAlways = true;
-        s.study.ShowAlwaysClick(AnswerField::Participle);
+        s.study.showAlwaysClicked(AnswerField::Participle);
         for (AnswerField field : AllAnswerFields)
             QCOMPARE(look(s, field), expected(s, field, Shows::Shown));
         s.form.hideMode = true;
@@ -221,11 +221,11 @@ private slots:
         StudySession s;
         s.form.hideMode = true;
         s.study.RadHideClick();
-        s.study.AnswerClick(AnswerField::Meaning);
+        s.study.answerClicked(AnswerField::Meaning);
         s.form.at(AnswerField::Meaning).showAlways = true;
-        s.study.ShowAlwaysClick(AnswerField::Meaning);
+        s.study.showAlwaysClicked(AnswerField::Meaning);
         s.form.at(AnswerField::Meaning).showAlways = false;
-        s.study.ShowAlwaysClick(AnswerField::Meaning);
+        s.study.showAlwaysClicked(AnswerField::Meaning);
         QCOMPARE(look(s, AnswerField::Meaning), expected(s, AnswerField::Meaning, Shows::Hidden));
     }
 
@@ -234,9 +234,9 @@ private slots:
         s.form.hideMode = true;
         s.study.RadHideClick();
         s.selectByHand(116); // schleichen
-        s.study.AnswerMouseEnter(AnswerField::Meaning);
+        s.study.answerPointerEntered(AnswerField::Meaning);
         QCOMPARE(look(s, AnswerField::Meaning), (Look{QString(), TextColour::Dimmed}));
-        s.study.AnswerMouseLeave(AnswerField::Meaning);
+        s.study.answerPointerLeft(AnswerField::Meaning);
         QCOMPARE(look(s, AnswerField::Meaning), (Look{placeholderText(), TextColour::Dimmed}));
     }
 
@@ -244,12 +244,12 @@ private slots:
         StudySession s;
         s.form.hideMode = true;
         s.study.RadHideClick();
-        s.study.AnswerMouseEnter(AnswerField::Present);
+        s.study.answerPointerEntered(AnswerField::Present);
         s.selectByHand(1);
         QCOMPARE(look(s, AnswerField::Present), expected(s, AnswerField::Present, Shows::Hidden));
-        s.study.AnswerMouseLeave(AnswerField::Present);
+        s.study.answerPointerLeft(AnswerField::Present);
         QCOMPARE(look(s, AnswerField::Present), expected(s, AnswerField::Present, Shows::Hidden));
-        s.study.AnswerMouseEnter(AnswerField::Present);
+        s.study.answerPointerEntered(AnswerField::Present);
         QCOMPARE(look(s, AnswerField::Present), expected(s, AnswerField::Present, Shows::Peeking));
         QCOMPARE(s.form.fieldText(AnswerField::Present), QStringLiteral("bedingt"));
     }
@@ -260,7 +260,7 @@ private slots:
         s.form.hideMode = true;
         s.form.setFieldText(AnswerField::Past, QStringLiteral("Click ..."));
         s.form.setFieldColour(AnswerField::Past, TextColour::Normal);
-        s.study.AnswerMouseEnter(AnswerField::Past);
+        s.study.answerPointerEntered(AnswerField::Past);
         QCOMPARE(s.form.fieldText(AnswerField::Past), QStringLiteral("Click ..."));
     }
 };

@@ -23,10 +23,10 @@ class RandomSessionTest : public QObject {
         if (pointerIn == field)
             return;
         if (pointerIn)
-            s.study.AnswerMouseLeave(*pointerIn);
+            s.study.answerPointerLeft(*pointerIn);
         pointerIn = field;
         if (pointerIn)
-            s.study.AnswerMouseEnter(*pointerIn);
+            s.study.answerPointerEntered(*pointerIn);
     }
 
     void draw() {
@@ -54,15 +54,15 @@ class RandomSessionTest : public QObject {
             break;
         case 2:
             s.form.at(field).showAlways = !s.form.at(field).showAlways;
-            s.study.ShowAlwaysClick(field);
+            s.study.showAlwaysClicked(field);
             break;
         case 3:
-            s.study.ShowAlwaysMouseMove(field);
+            s.study.showAlwaysPointerMoved(field);
             QCOMPARE(s.form.at(field).hint, showAlwaysHint(s.form.at(field).showAlways));
             break;
         case 4:
             movePointerTo(field);
-            s.study.AnswerClick(field);
+            s.study.answerClicked(field);
             break;
         case 5:
         case 6:

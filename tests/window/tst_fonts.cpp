@@ -95,8 +95,8 @@ private slots:
         }
         const VerbTable& verbs = w.form->study().verbs();
         for (int row = 1; row <= verbs.TotalItems(); ++row) {
-            for (int column = 1; column <= VerbTable::ColumnCount; ++column)
-                texts += verbs.ArrVerbs(Row(row), Column(column));
+            for (Column column : AllColumns)
+                texts += verbs.ArrVerbs(Row(row), column);
         }
         for (QChar character : std::as_const(texts))
             QVERIFY2(

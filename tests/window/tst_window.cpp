@@ -108,7 +108,8 @@ private slots:
         const int row = w.list()->itemIndex() + 1;
         QVERIFY(row > 1);
         QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(row));
-        QCOMPARE(w.edit("EdtMeaning")->text(), w.form->study().verbs().ArrVerbs(Row(row), Meaning));
+        QCOMPARE(w.edit("EdtMeaning")->text(),
+                 w.form->study().verbs().ArrVerbs(Row(row), Column::Meaning));
     }
 
     void mouseSelectsAVerbAndCodeSelectsSilently() {
@@ -135,7 +136,7 @@ private slots:
             QTest::mouseMove(viewport, centreOf(position));
             QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(position + 1));
             QCOMPARE(w.edit("EdtMeaning")->text(),
-                     w.form->study().verbs().ArrVerbs(Row(position + 1), Meaning));
+                     w.form->study().verbs().ArrVerbs(Row(position + 1), Column::Meaning));
         }
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(4));
         QCOMPARE(w.list()->itemIndex(), 4);
@@ -538,7 +539,7 @@ private slots:
         QCOMPARE(form.findChild<VerbListBox*>(QStringLiteral("Listbox"))->itemIndex(), row - 1);
         QCOMPARE(counter->text(), QStringLiteral("%1 / 192").arg(row));
         QCOMPARE(form.findChild<AnswerEdit*>(QStringLiteral("EdtPast"))->text(),
-                 form.study().verbs().ArrVerbs(row, 4));
+                 form.study().verbs().ArrVerbs(row, Column::Past));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LblDeveloper"))->text(),
                  QStringLiteral("Ver 1.0  Tavolen, 2026"));
     }
