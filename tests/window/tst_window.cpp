@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "ui_TForm1.h"
 #include "window/controls/FlagPicture.h"
 #include "window/controls/TypeAhead.h"
 
@@ -14,6 +15,44 @@
 
 using namespace tavolen;
 using namespace tavolen::test;
+
+namespace {
+
+// The form as its file draws it, before the window fits its labels to their texts.
+struct FormAsDrawn {
+    QWidget form;
+    Ui::TForm1 ui;
+
+    FormAsDrawn() { ui.setupUi(&form); }
+
+    QList<QWidget*> controls() const {
+        return form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+};
+
+QStringList namesOf(const QList<QWidget*>& controls) {
+    QStringList names;
+    for (const QWidget* control : controls)
+        names << control->objectName();
+    names.sort();
+    return names;
+}
+
+enum class OfKind { Labels, OtherThanLabels };
+
+// A row for each of the form's controls of one kind, with the rectangle the form gives it.
+void addTheFormsControls(OfKind kind) {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    const FormAsDrawn drawn;
+    for (const QWidget* control : drawn.controls()) {
+        if (bool(qobject_cast<const QLabel*>(control)) == (kind == OfKind::Labels))
+            QTest::newRow(qPrintable(control->objectName()))
+                << control->objectName() << control->geometry();
+    }
+}
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -498,27 +537,7 @@ private slots:
                  QStringLiteral("Ver 1.0  Tavolen, 2026"));
     }
 
-    void controlsStandWhereTheFormPutsThem_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        auto add = [](const char* name, int x, int y, int width, int height) {
-            QTest::newRow(name) << QString(name) << QRect(x, y, width, height);
-        };
-        add("Listbox", 26, 24, 137, 428);
-        add("ChkEnglish", 349, 29, 17, 17);
-        add("EdtMeaning", 374, 24, 163, 27);
-        add("ChkPresent", 349, 88, 17, 17);
-        add("EdtPresent", 374, 83, 163, 27);
-        add("ChkPast", 349, 148, 17, 17);
-        add("EdtPast", 374, 143, 163, 27);
-        add("ChkParticiple", 349, 208, 17, 17);
-        add("EdtParticiple", 374, 203, 163, 27);
-        add("Image1", 188, 290, 168, 96);
-        add("Bevel1", 374, 290, 163, 96);
-        add("RadShow", 402, 329, 113, 17);
-        add("RadHide", 402, 356, 113, 17);
-        add("BtnClose", 188, 411, 349, 41);
-    }
+    void controlsStandWhereTheFormPutsThem_data() { addTheFormsControls(OfKind::OtherThanLabels); }
 
     void controlsStandWhereTheFormPutsThem() {
         QFETCH(QString, name);
@@ -527,31 +546,14 @@ private slots:
         QCOMPARE(w.get(name.toLatin1().constData())->geometry(), rect);
     }
 
-    void labelsKeepTheirLeftEdgeAndFollowTheirText_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("topLeft");
-        auto add = [](const char* name, int x, int y) {
-            QTest::newRow(name) << QString(name) << QPoint(x, y);
-        };
-        add("LblMeaning", 188, 27);
-        add("LblMeaningItalic", 204, 52);
-        add("LblPresent", 188, 86);
-        add("LblPresentItalic", 204, 111);
-        add("LblPast", 188, 146);
-        add("LblPastItalic", 204, 171);
-        add("LblParticiple", 188, 206);
-        add("LblParticipleItalic", 204, 231);
-        add("LblMode", 402, 300);
-        add("LblCounter", 64, 460);
-        add("LblDeveloper", 281, 460);
-    }
+    void labelsKeepTheirLeftEdgeAndFollowTheirText_data() { addTheFormsControls(OfKind::Labels); }
 
     void labelsKeepTheirLeftEdgeAndFollowTheirText() {
         QFETCH(QString, name);
-        QFETCH(QPoint, topLeft);
+        QFETCH(QRect, rect);
         Window w;
         auto* label = w.get<QLabel>(name.toLatin1().constData());
-        QCOMPARE(label->pos(), topLeft);
+        QCOMPARE(label->pos(), rect.topLeft());
         if (label->wordWrap())
             QCOMPARE(label->height(), label->heightForWidth(label->width()));
         else
@@ -658,7 +660,7 @@ private slots:
         Window w;
         const QStringList insideTheFrame{"LblMode", "RadShow", "RadHide"};
         const QList<QWidget*> controls = w.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(controls.size(), 25);
+        QCOMPARE(namesOf(controls), namesOf(FormAsDrawn().controls()));
         for (QWidget* a : controls) {
             for (QWidget* b : controls) {
                 if (a >= b)
