@@ -11,6 +11,72 @@
 using namespace tavolen;
 using namespace tavolen::test;
 
+namespace {
+
+// What is done to the window while a control other than the list has the focus.
+enum class Step { Draw, ReaderSelection, TabFromTheLastBox, PastFieldClick, HideModeClick };
+
+void take(const Window& w, Step step) {
+    switch (step) {
+    case Step::Draw:
+        w.click(w.get("Image1"));
+        return;
+    case Step::ReaderSelection:
+        QAccessible::queryAccessibleInterface(w.list())->child(40)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        return;
+    case Step::TabFromTheLastBox:
+        QTest::keyClick(w.get("ChkParticiple"), Qt::Key_Tab);
+        return;
+    case Step::PastFieldClick:
+        w.click(w.edit("EdtPast"));
+        return;
+    case Step::HideModeClick:
+        w.click(w.get("RadHide"));
+        return;
+    }
+}
+
+// What is done to a check box.
+enum class BoxStep { Point, Click, Space };
+
+void take(const Window& w, QCheckBox* box, BoxStep step) {
+    switch (step) {
+    case BoxStep::Point:
+        w.pointAt(box);
+        return;
+    case BoxStep::Click:
+        w.click(box);
+        return;
+    case BoxStep::Space:
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        return;
+    }
+}
+
+// What changes the row while answers are hidden.
+enum class RowChange { DownKey, EndKey, TypeAhead, Draw };
+
+void take(const Window& w, RowChange change) {
+    switch (change) {
+    case RowChange::DownKey:
+        QTest::keyClick(w.list(), Qt::Key_Down);
+        return;
+    case RowChange::EndKey:
+        QTest::keyClick(w.list(), Qt::Key_End);
+        return;
+    case RowChange::TypeAhead:
+        QTest::keyClick(w.list(), Qt::Key_T);
+        return;
+    case RowChange::Draw:
+        w.click(w.get("Image1"));
+        return;
+    }
+}
+
+} // namespace
+
 // What assistive technology hears of the window, and what it may do to it.
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -25,23 +91,20 @@ private slots:
 
     void onlyTheFocusedListHasAFocusedEntry_data() {
         QTest::addColumn<QString>("focused");
-        QTest::addColumn<QString>("steps");
-        QTest::newRow("Close, then a draw") << "BtnClose"
-                                            << "draw";
-        QTest::newRow("a check box, then a draw") << "ChkPast"
-                                                  << "draw";
-        QTest::newRow("a mode button, then a draw") << "RadShow"
-                                                    << "draw";
-        QTest::newRow("Close, two draws") << "BtnClose"
-                                          << "draw draw";
-        QTest::newRow("Close, a selection by a reader") << "BtnClose"
-                                                        << "toggle";
-        QTest::newRow("a box, then back by Tab") << "ChkParticiple"
-                                                 << "draw tab";
-        QTest::newRow("a box, then a click on a field") << "ChkPast"
-                                                        << "draw field";
-        QTest::newRow("a mode button, then the other") << "RadShow"
-                                                       << "draw mode";
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<bool>("backInTheList");
+        QTest::newRow("Close, then a draw") << "BtnClose" << QList{Step::Draw} << false;
+        QTest::newRow("a check box, then a draw") << "ChkPast" << QList{Step::Draw} << false;
+        QTest::newRow("a mode button, then a draw") << "RadShow" << QList{Step::Draw} << false;
+        QTest::newRow("Close, two draws") << "BtnClose" << QList{Step::Draw, Step::Draw} << false;
+        QTest::newRow("Close, a selection by a reader")
+            << "BtnClose" << QList{Step::ReaderSelection} << false;
+        QTest::newRow("a box, then back by Tab")
+            << "ChkParticiple" << QList{Step::Draw, Step::TabFromTheLastBox} << true;
+        QTest::newRow("a box, then a click on a field")
+            << "ChkPast" << QList{Step::Draw, Step::PastFieldClick} << true;
+        QTest::newRow("a mode button, then the other")
+            << "RadShow" << QList{Step::Draw, Step::HideModeClick} << true;
     }
 
     // A list entry reads as focused only while the list holds the focus: a reader that took it
@@ -49,27 +112,17 @@ private slots:
     // the list, the selected verb is the focused entry, so that a reader names it.
     void onlyTheFocusedListHasAFocusedEntry() {
         QFETCH(QString, focused);
-        QFETCH(QString, steps);
+        QFETCH(QList<Step>, steps);
+        QFETCH(bool, backInTheList);
         Window w;
         QTest::keyClick(w.list(), Qt::Key_Down);
         QWidget* control = w.get(focused.toLatin1().constData());
         control->setFocus();
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.list());
-        for (const QString& step : steps.split(u' ')) {
-            if (step == "draw")
-                w.click(w.get("Image1"));
-            else if (step == "toggle")
-                list->child(40)->actionInterface()->doAction(
-                    QAccessibleActionInterface::toggleAction());
-            else if (step == "tab")
-                QTest::keyClick(w.get("ChkParticiple"), Qt::Key_Tab);
-            else if (step == "field")
-                w.click(w.edit("EdtPast"));
-            else
-                w.click(w.get("RadHide"));
-        }
+        for (Step step : steps)
+            take(w, step);
         const bool inList = w.list()->hasFocus();
-        QCOMPARE(inList, steps.contains(u' ') && !steps.startsWith("draw draw"));
+        QCOMPARE(inList, backInTheList);
         if (!inList)
             QCOMPARE(w.focus(), control);
         const int selected = w.list()->itemIndex();
@@ -84,31 +137,24 @@ private slots:
     }
 
     void aBoxsDescriptionTellsItsState_data() {
-        QTest::addColumn<QString>("steps");
-        QTest::newRow("untouched") << "";
-        QTest::newRow("pointed at") << "point";
-        QTest::newRow("pointed at, then Space") << "point space";
-        QTest::newRow("pointed at, then Space twice") << "point space space";
-        QTest::newRow("Space, then pointed at") << "space point";
-        QTest::newRow("pointed at, then clicked") << "point click";
+        QTest::addColumn<QList<BoxStep>>("steps");
+        QTest::newRow("untouched") << QList<BoxStep>{};
+        QTest::newRow("pointed at") << QList{BoxStep::Point};
+        QTest::newRow("pointed at, then Space") << QList{BoxStep::Point, BoxStep::Space};
+        QTest::newRow("pointed at, then Space twice")
+            << QList{BoxStep::Point, BoxStep::Space, BoxStep::Space};
+        QTest::newRow("Space, then pointed at") << QList{BoxStep::Space, BoxStep::Point};
+        QTest::newRow("pointed at, then clicked") << QList{BoxStep::Point, BoxStep::Click};
     }
 
     // The hint tells the state as of the pointer's last movement; what assistive technology
     // reads of the box never contradicts the box.
     void aBoxsDescriptionTellsItsState() {
-        QFETCH(QString, steps);
+        QFETCH(QList<BoxStep>, steps);
         Window w;
         auto* box = w.get<QCheckBox>("ChkPresent");
-        for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
-            if (step == "point") {
-                w.pointAt(box);
-            } else if (step == "click") {
-                w.click(box);
-            } else {
-                box->setFocus();
-                QTest::keyClick(box, Qt::Key_Space);
-            }
-        }
+        for (BoxStep step : steps)
+            take(w, box, step);
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
         QCOMPARE(access->state().checked, box->isChecked());
         QCOMPARE(access->text(QAccessible::Description), showAlwaysHint(box->isChecked()));
@@ -192,35 +238,30 @@ private slots:
     }
 
     void hiddenAnswersAreNeverWrittenOnTheWay_data() {
-        QTest::addColumn<QString>("action");
-        QTest::newRow("down key") << "down";
-        QTest::newRow("end key") << "end";
-        QTest::newRow("type-ahead") << "type";
-        QTest::newRow("draw") << "draw";
-        QTest::newRow("field click, then down") << "reveal, down";
+        QTest::addColumn<bool>("revealFirst");
+        QTest::addColumn<RowChange>("change");
+        QTest::newRow("down key") << false << RowChange::DownKey;
+        QTest::newRow("end key") << false << RowChange::EndKey;
+        QTest::newRow("type-ahead") << false << RowChange::TypeAhead;
+        QTest::newRow("draw") << false << RowChange::Draw;
+        QTest::newRow("field click, then down") << true << RowChange::DownKey;
     }
 
     // A text a field is given tells assistive technology; a hidden field must tell it nothing
     // but the placeholder, and a shown one its answer once.
     void hiddenAnswersAreNeverWrittenOnTheWay() {
-        QFETCH(QString, action);
+        QFETCH(bool, revealFirst);
+        QFETCH(RowChange, change);
         Window w;
         w.click(w.get("ChkPast"));
         w.click(w.get("RadHide"));
-        if (action.startsWith("reveal"))
+        if (revealFirst)
             w.click(w.edit("EdtMeaning"));
         std::map<QString, std::unique_ptr<QSignalSpy>> written;
         for (const char* name : {"EdtMeaning", "EdtPresent", "EdtPast", "EdtParticiple"})
             written[name] = std::make_unique<QSignalSpy>(w.edit(name), &QLineEdit::textChanged);
 
-        if (action.endsWith("down"))
-            QTest::keyClick(w.list(), Qt::Key_Down);
-        else if (action == "end")
-            QTest::keyClick(w.list(), Qt::Key_End);
-        else if (action == "type")
-            QTest::keyClick(w.list(), Qt::Key_T);
-        else
-            w.click(w.get("Image1"));
+        take(w, change);
 
         const QString past = w.edit("EdtPast")->text();
         QVERIFY(past != QStringLiteral("backte"));
@@ -230,7 +271,7 @@ private slots:
             QCOMPARE(written[hidden]->count(), 0);
         // A revealed field is hidden again: the placeholder, and nothing before it.
         const qsizetype meaningWrites = written["EdtMeaning"]->count();
-        QCOMPARE(meaningWrites, action.startsWith("reveal") ? 1 : 0);
+        QCOMPARE(meaningWrites, revealFirst ? 1 : 0);
         if (meaningWrites)
             QCOMPARE(written["EdtMeaning"]->first().first().toString(),
                      QStringLiteral("click ..."));

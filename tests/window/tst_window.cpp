@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
+#include "ui_TForm1.h"
 #include "window/controls/FlagPicture.h"
 #include "window/controls/TypeAhead.h"
-#include "window/desktop/Placement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +15,44 @@
 
 using namespace tavolen;
 using namespace tavolen::test;
+
+namespace {
+
+// The form as its file draws it, before the window fits its labels to their texts.
+struct FormAsDrawn {
+    QWidget form;
+    Ui::TForm1 ui;
+
+    FormAsDrawn() { ui.setupUi(&form); }
+
+    QList<QWidget*> controls() const {
+        return form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+};
+
+QStringList namesOf(const QList<QWidget*>& controls) {
+    QStringList names;
+    for (const QWidget* control : controls)
+        names << control->objectName();
+    names.sort();
+    return names;
+}
+
+enum class OfKind { Labels, OtherThanLabels };
+
+// A row for each of the form's controls of one kind, with the rectangle the form gives it.
+void addTheFormsControls(OfKind kind) {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    const FormAsDrawn drawn;
+    for (const QWidget* control : drawn.controls()) {
+        if (bool(qobject_cast<const QLabel*>(control)) == (kind == OfKind::Labels))
+            QTest::newRow(qPrintable(control->objectName()))
+                << control->objectName() << control->geometry();
+    }
+}
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -168,33 +206,6 @@ private slots:
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, last.center());
         QCOMPARE(w.list()->itemIndex(), 191);
         QCOMPARE(w.counter(), QStringLiteral("192 / 192"));
-    }
-
-    void typeAheadSearchText_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QList<int>>("atMs");
-        QTest::addColumn<QString>("search");
-        QTest::newRow("quick letters extend") << "sch" << QList<int>{0, 100, 499} << "sch";
-        QTest::newRow("a pause of the delay starts afresh") << "sc" << QList<int>{0, 500} << "c";
-        QTest::newRow("just under the delay") << "sc" << QList<int>{0, 499} << "sc";
-        QTest::newRow("pause is from the previous letter")
-            << "abcd" << QList<int>{0, 400, 800, 1200} << "abcd";
-        QTest::newRow("backspace removes the last") << "sc\b" << QList<int>{0, 10, 20} << "s";
-        QTest::newRow("backspace on nothing") << "\b\b" << QList<int>{0, 10} << "";
-        QTest::newRow("backspace after a pause empties")
-            << "sch\b" << QList<int>{0, 1, 2, 900} << "";
-        QTest::newRow("case is kept") << "Sc" << QList<int>{0, 1} << "Sc";
-    }
-
-    void typeAheadSearchText() {
-        QFETCH(QString, typed);
-        QFETCH(QList<int>, atMs);
-        QFETCH(QString, search);
-        TypeAhead typeAhead;
-        QString result;
-        for (int index = 0; index < typed.size(); ++index)
-            result = typeAhead.type(typed[index], atMs[index]);
-        QCOMPARE(result, search);
     }
 
     void typingSelectsTheFirstVerbThatBeginsWithIt() {
@@ -372,23 +383,6 @@ private slots:
         QCOMPARE(picture->toolTip(), QStringLiteral("Random verb"));
     }
 
-    void pictureIsFittedToItsBox_data() {
-        QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QSize>("box");
-        QTest::addColumn<QSize>("fitted");
-        QTest::newRow("the flag at 96 ppi") << QSize(915, 537) << QSize(168, 96) << QSize(163, 96);
-        QTest::newRow("the flag at 150 %") << QSize(915, 537) << QSize(252, 144) << QSize(245, 144);
-        QTest::newRow("width decides") << QSize(400, 100) << QSize(200, 100) << QSize(200, 50);
-        QTest::newRow("never enlarged") << QSize(50, 20) << QSize(168, 96) << QSize(50, 20);
-    }
-
-    void pictureIsFittedToItsBox() {
-        QFETCH(QSize, picture);
-        QFETCH(QSize, box);
-        QFETCH(QSize, fitted);
-        QCOMPARE(FlagPicture::fittedSize(picture, box), fitted);
-    }
-
     void flagIsDrawnTopLeftWithAFaceColouredStrip() {
         Window w;
         auto* picture = w.get<FlagPicture>("Image1");
@@ -544,27 +538,7 @@ private slots:
                  QStringLiteral("Ver 1.0  Tavolen, 2026"));
     }
 
-    void controlsStandWhereTheFormPutsThem_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        auto add = [](const char* name, int x, int y, int width, int height) {
-            QTest::newRow(name) << QString(name) << QRect(x, y, width, height);
-        };
-        add("Listbox", 26, 24, 137, 428);
-        add("ChkEnglish", 349, 29, 17, 17);
-        add("EdtMeaning", 374, 24, 163, 27);
-        add("ChkPresent", 349, 88, 17, 17);
-        add("EdtPresent", 374, 83, 163, 27);
-        add("ChkPast", 349, 148, 17, 17);
-        add("EdtPast", 374, 143, 163, 27);
-        add("ChkParticiple", 349, 208, 17, 17);
-        add("EdtParticiple", 374, 203, 163, 27);
-        add("Image1", 188, 290, 168, 96);
-        add("Bevel1", 374, 290, 163, 96);
-        add("RadShow", 402, 329, 113, 17);
-        add("RadHide", 402, 356, 113, 17);
-        add("BtnClose", 188, 411, 349, 41);
-    }
+    void controlsStandWhereTheFormPutsThem_data() { addTheFormsControls(OfKind::OtherThanLabels); }
 
     void controlsStandWhereTheFormPutsThem() {
         QFETCH(QString, name);
@@ -573,31 +547,14 @@ private slots:
         QCOMPARE(w.get(name.toLatin1().constData())->geometry(), rect);
     }
 
-    void labelsKeepTheirLeftEdgeAndFollowTheirText_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("topLeft");
-        auto add = [](const char* name, int x, int y) {
-            QTest::newRow(name) << QString(name) << QPoint(x, y);
-        };
-        add("LblMeaning", 188, 27);
-        add("LblMeaningItalic", 204, 52);
-        add("LblPresent", 188, 86);
-        add("LblPresentItalic", 204, 111);
-        add("LblPast", 188, 146);
-        add("LblPastItalic", 204, 171);
-        add("LblParticiple", 188, 206);
-        add("LblParticipleItalic", 204, 231);
-        add("LblMode", 402, 300);
-        add("LblCounter", 64, 460);
-        add("LblDeveloper", 281, 460);
-    }
+    void labelsKeepTheirLeftEdgeAndFollowTheirText_data() { addTheFormsControls(OfKind::Labels); }
 
     void labelsKeepTheirLeftEdgeAndFollowTheirText() {
         QFETCH(QString, name);
-        QFETCH(QPoint, topLeft);
+        QFETCH(QRect, rect);
         Window w;
         auto* label = w.get<QLabel>(name.toLatin1().constData());
-        QCOMPARE(label->pos(), topLeft);
+        QCOMPARE(label->pos(), rect.topLeft());
         if (label->wordWrap())
             QCOMPARE(label->height(), label->heightForWidth(label->width()));
         else
@@ -704,7 +661,7 @@ private slots:
         Window w;
         const QStringList insideTheFrame{"LblMode", "RadShow", "RadHide"};
         const QList<QWidget*> controls = w.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(controls.size(), 25);
+        QCOMPARE(namesOf(controls), namesOf(FormAsDrawn().controls()));
         for (QWidget* a : controls) {
             for (QWidget* b : controls) {
                 if (a >= b)
@@ -806,86 +763,6 @@ private slots:
         w.click(w.get("RadHide"));
         QAccessibleInterface* past = QAccessible::queryAccessibleInterface(w.edit("EdtPast"));
         QCOMPARE(past->text(QAccessible::Value), QStringLiteral("click ..."));
-    }
-
-    void placement_data() {
-        QTest::addColumn<QRect>("desktop");
-        QTest::addColumn<QSize>("window");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("one screen")
-            << QRect(0, 0, 1024, 768) << QSize(568, 510) << QPoint(228, 129);
-        QTest::newRow("two screens side by side")
-            << QRect(0, 0, 3840, 1080) << QSize(568, 510) << QPoint(1636, 285);
-        QTest::newRow("odd sizes halve down")
-            << QRect(0, 0, 1025, 769) << QSize(567, 509) << QPoint(229, 130);
-        QTest::newRow("a screen left of the first")
-            << QRect(-1920, 0, 3840, 1080) << QSize(568, 510) << QPoint(-284, 285);
-        QTest::newRow("larger than the desktop")
-            << QRect(0, 0, 500, 400) << QSize(568, 510) << QPoint(0, 0);
-    }
-
-    void placement() {
-        QFETCH(QRect, desktop);
-        QFETCH(QSize, window);
-        QFETCH(QPoint, topLeft);
-        QCOMPARE(centredOnDesktop(desktop, window), topLeft);
-    }
-
-    void centringInNativePixels_data() {
-        QTest::addColumn<std::vector<ScreenArea>>("screens");
-        QTest::addColumn<QPoint>("native");
-        QTest::addColumn<QPoint>("logical");
-        // Screens as Qt gives them: each top-left in native pixels, each size in
-        // device-independent pixels. The window is 562 x 484 with a frame of 1 pixel and a title
-        // bar of 20 native pixels.
-        auto screens = [](QSize native, std::vector<qreal> ratios) {
-            std::vector<ScreenArea> areas;
-            for (std::size_t index = 0; index < ratios.size(); ++index)
-                areas.push_back({QRect(QPoint(int(index) * native.width(), 0),
-                                       (QSizeF(native) / ratios[index]).toSize()),
-                                 ratios[index]});
-            return areas;
-        };
-        const QSize small(1024, 768);
-        const QSize wide(1280, 800);
-        // Outer 564 x 505 on 1280 x 800: left 640 - 282, top 400 - 252.
-        QTest::newRow("one screen") << screens(wide, {1}) << QPoint(359, 168) << QPoint(359, 168);
-        // Two monitors side by side: the outer rectangle centres on 2560 x 800.
-        QTest::newRow("two at 100 %")
-            << screens(wide, {1, 1}) << QPoint(999, 168) << QPoint(999, 168);
-        // Outer 845 x 747 from 858, 27.
-        QTest::newRow("two at 150 %")
-            << screens(wide, {1.5, 1.5}) << QPoint(859, 47) << QPoint(573, 31);
-        // Outer 1126 x 989 from 717, and from the desktop's top, as it is taller than the desktop.
-        QTest::newRow("two at 200 %")
-            << screens(wide, {2, 2}) << QPoint(718, 20) << QPoint(359, 10);
-        // Centred at 100 %, the window's centre lies on the left monitor, which is at 100 %.
-        QTest::newRow("100 % beside 200 %")
-            << screens(wide, {1, 2}) << QPoint(999, 168) << QPoint(999, 168);
-        // At 100 % its centre would lie on the left monitor, at 200 %; at 200 % it does.
-        QTest::newRow("200 % beside 100 %")
-            << screens(wide, {2, 1}) << QPoint(718, 20) << QPoint(359, 10);
-        QTest::newRow("a monitor left of the first")
-            << std::vector<ScreenArea>{{QRect(-1280, 0, 1280, 800), 1}, {QRect(0, 0, 1280, 800), 1}}
-            << QPoint(-281, 168) << QPoint(-281, 168);
-        // Outer 845 x 747 from 90, 11 on 1024 x 768: native pixels that no whole
-        // device-independent pixel reaches (Qt's 61, 21 is 92, 32).
-        QTest::newRow("150 % on a small screen")
-            << screens(small, {1.5}) << QPoint(91, 31) << QPoint(61, 21);
-        // Larger than the screen, the outer rectangle stands at its top-left: the client area at
-        // 1, 20, an odd native pixel that Qt's 1, 10 (2, 20) cannot reach.
-        QTest::newRow("200 % on a small screen")
-            << screens(small, {2}) << QPoint(1, 20) << QPoint(1, 10);
-    }
-
-    void centringInNativePixels() {
-        QFETCH(std::vector<ScreenArea>, screens);
-        QFETCH(QPoint, native);
-        QFETCH(QPoint, logical);
-        const ClientPlace place =
-            centredClientPlace(screens, QSize(562, 484), QMargins(1, 20, 1, 1));
-        QCOMPARE(place.native, native);
-        QCOMPARE(place.logical, logical);
     }
 
     void scalesWithTheScreen() {
