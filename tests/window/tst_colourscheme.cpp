@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
+#include "window/appearance/NamedColours.h"
 
 #include <QApplication>
+#include <stdexcept>
 
 using namespace tavolen;
 using namespace tavolen::test;
@@ -48,6 +50,30 @@ private slots:
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
         w.pointAt(nullptr);
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("click ..."));
+    }
+
+    void aColourNameTheProgramDoesNotKnowFailsLoudly_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text, misspelt") << QByteArray("textColour") << QStringLiteral("clMaron");
+        QTest::newRow("text, another case")
+            << QByteArray("textColour") << QStringLiteral("clgraytext");
+        QTest::newRow("base, unknown") << QByteArray("baseColour") << QStringLiteral("clBtnFace");
+    }
+
+    void aColourNameTheProgramDoesNotKnowFailsLoudly() {
+        QFETCH(QByteArray, property);
+        QFETCH(QString, name);
+        QWidget form;
+        auto* known = new QLabel(&form);
+        known->setProperty("textColour", QStringLiteral("clMaroon"));
+        auto* misnamed = new QLabel(&form);
+        misnamed->setObjectName(QStringLiteral("LblMisnamed"));
+        misnamed->setProperty(property.constData(), name);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, applyNamedColours(&form));
+        misnamed->setProperty(property.constData(), QStringLiteral("clGrayText"));
+        applyNamedColours(&form); // the same form, every name known
+        QCOMPARE(known->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "window/appearance/LearnerScheme.h"
 
 #include <QWidget>
+#include <stdexcept>
 
 namespace tavolen {
 
@@ -19,15 +20,18 @@ constexpr NamedSystemColour kSystemColours[] = {
     {u"clWindow", SystemColours::Window},
 };
 
-QColor namedColour(QStringView name, const QPalette& system) {
+// A name the form gives that no colour has is a fault of the form, which no control may hide
+// behind a colour of its own choosing: it fails the window's creation, and with it every test.
+QColor namedColour(const QWidget& control, const QString& name, const QPalette& system) {
     if (name == u"clMaroon")
         return QColor(128, 0, 0);
     for (const NamedSystemColour& entry : kSystemColours) {
         if (entry.name == name)
             return entry.colour.in(system);
     }
-    Q_ASSERT_X(false, "namedColour", "a colour name the form description does not use");
-    return SystemColours::WindowText.in(system);
+    throw std::invalid_argument("the control " + control.objectName().toStdString() +
+                                " names the colour \"" + name.toStdString() +
+                                "\", which the program does not know");
 }
 
 void applyOwnColours(QWidget* control, const QPalette& system) {
@@ -37,11 +41,12 @@ void applyOwnColours(QWidget* control, const QPalette& system) {
         return;
     QPalette palette = control->palette();
     if (!text.isEmpty()) {
-        setInAllGroups(palette, QPalette::WindowText, namedColour(text, system));
-        setInAllGroups(palette, QPalette::Text, namedColour(text, system));
+        const QColor colour = namedColour(*control, text, system);
+        setInAllGroups(palette, QPalette::WindowText, colour);
+        setInAllGroups(palette, QPalette::Text, colour);
     }
     if (!base.isEmpty())
-        setInAllGroups(palette, QPalette::Base, namedColour(base, system));
+        setInAllGroups(palette, QPalette::Base, namedColour(*control, base, system));
     control->setPalette(palette);
 }
 
