@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(w.list()->count(), 192);
         QCOMPARE(w.list()->itemIndex(), 0);
         QCOMPARE(w.counter(), QStringLiteral("1 / 192"));
-        QCOMPARE(w.get<QLabel>("LblDeveloper")->text(), QStringLiteral("Ver 1.0  Tavolen, 2026"));
+        QCOMPARE(w.get<QLabel>("LblDeveloper")->text(), Study::creditText());
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
         QCOMPARE(w.edit("EdtParticiple")->text(), QStringLiteral("gebacken"));
         QCOMPARE(w.edit("EdtPast")->textColour(), TextColour::Normal);
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(form.findChild<AnswerEdit*>(QStringLiteral("EdtPast"))->text(),
                  form.study().verbs().ArrVerbs(row, Column::Past));
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LblDeveloper"))->text(),
-                 QStringLiteral("Ver 1.0  Tavolen, 2026"));
+                 Study::creditText());
     }
 
     void controlsStandWhereTheFormPutsThem_data() { addTheFormsControls(OfKind::OtherThanLabels); }
@@ -758,7 +758,7 @@ private slots:
         QTest::keyClick(w.list(), Qt::Key_End);
         QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("192 / 192"));
         QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(w.get("LblDeveloper"));
-        QCOMPARE(credit->text(QAccessible::Name), QStringLiteral("Ver 1.0  Tavolen, 2026"));
+        QCOMPARE(credit->text(QAccessible::Name), Study::creditText());
 
         w.click(w.get("RadHide"));
         QAccessibleInterface* past = QAccessible::queryAccessibleInterface(w.edit("EdtPast"));
