@@ -147,37 +147,25 @@ class WindowManagerChecks:
         self.opens_in_place("2", "1124x968")
 
 
-class UnderOpenbox(WindowManagerChecks, SessionTestCase):
-    manager = "openbox"
-
-
-class UnderXfwm4(WindowManagerChecks, SessionTestCase):
-    manager = "xfwm4"
+# What each window manager is known to do otherwise, by the checks that it leaves out and why.
+KNOWN = {
+    "openbox": {},
     # xfwm4 maximises a window as large as the screen when it maps it, and takes no window that
     # cannot be resized out of that state: there it keeps the window at a place of its own.
-    keeps_large_window_maximised = "xfwm4 keeps the window maximised"
-
-
-class UnderMetacity(WindowManagerChecks, SessionTestCase):
-    manager = "metacity"
-
-
-class UnderIcewm(WindowManagerChecks, SessionTestCase):
-    manager = "icewm"
-
-
-class UnderFluxbox(WindowManagerChecks, SessionTestCase):
-    manager = "fluxbox"
+    "xfwm4": {"keeps_large_window_maximised": "xfwm4 keeps the window maximised"},
+    "metacity": {},
+    "icewm": {},
     # fluxbox maps its frame taller than it leaves it, and without its border, by itself: the
     # client area stays put.
-    frame_moves = "fluxbox moves its own frame's edges after mapping"
-
-
-class UnderKwinX11(WindowManagerChecks, SessionTestCase):
-    manager = "kwin_x11"
+    "fluxbox": {"frame_moves": "fluxbox moves its own frame's edges after mapping"},
     # KWin tells the frame only once the window is mapped, and places its frame at 0, 0 first.
-    frame_moves = "KWin does not answer _NET_REQUEST_FRAME_EXTENTS"
+    "kwin_x11": {"frame_moves": "KWin does not answer _NET_REQUEST_FRAME_EXTENTS"},
+}
 
+# One class each, UnderOpenbox to UnderKwinX11, which CTest runs one by one.
+for manager, known in KNOWN.items():
+    name = "Under" + "".join(word.capitalize() for word in manager.split("_"))
+    globals()[name] = type(name, (WindowManagerChecks, SessionTestCase), {"manager": manager, **known})
 
 if __name__ == "__main__":
     unittest.main()
