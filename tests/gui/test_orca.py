@@ -94,10 +94,12 @@ class OrcaSession(AccessibleTestCase):
         wait_for("the focus back on the list", lambda: self.focused("Verbs"))
 
     def test_no_hidden_answer_reaches_speech_or_braille(self):
-        # From the last row, so that Home moves to the first.
+        # From the last row, so that Home moves to the first; the list keeps the focus.
         self.orca.after(lambda: self.keys("End"), "zwingen.")
-        self.orca.after(lambda: self.click("Hide items"), lambda: f"{self.selected_verb()}.")
+        switched = self.orca.size()
+        self.click("Hide items")
         wait_for("the Hide mode", lambda: self.answers() == [PLACEHOLDER] * 4)
+        self.orca.quiet(switched)
         # Rows 1 to 13 in the Hide mode, by the keyboard, then the whole window by flat review.
         offset = self.orca.size()
         self.press("Home", "backen.")
