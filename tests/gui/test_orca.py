@@ -8,13 +8,17 @@ import pyatspi
 
 from harness.accessible import PLACEHOLDER, AccessibleTestCase, walk, wait_for
 from harness.orca import Orca, heard
+from harness.xsession import XSession
 
 
 class OrcaSession(AccessibleTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.orca = Orca(cls.x)
+        # Orca, its folders and its settings in the environment are the class's own.
+        own = XSession(server=None, window_manager=None, session_bus=False)
+        cls.addClassCleanup(own.stop)
+        cls.orca = Orca(own)
 
     def start_program(self):
         self.start_offset = self.orca.size()

@@ -1,11 +1,14 @@
 """The program's controls found in the accessibility tree (AT-SPI), as a screen reader finds them,
 and driven by real input (xdotool). Debian's python3 has the AT-SPI bindings; the session bus is
 the X session's own, on which the accessibility bus starts on demand."""
+import atexit
+
 import pyatspi
 from gi.repository import GLib
 
 from harness import waiting, x11
 from harness.cases import SessionTestCase
+from harness.xsession import XSession
 
 PLACEHOLDER = "click ..."
 FIELDS = ("English", "Present Tense", "Past Tense", "Past Participle")
@@ -31,8 +34,26 @@ def walk(node):
             yield from walk(child)
 
 
+_session = None
+
+
+def accessibility_session():
+    """The one X session of this process for the accessibility tree: libatspi reaches the
+    accessibility bus of the first session bus that it meets, and keeps to it, so every class that
+    reads the tree shares that session, which ends with the process."""
+    global _session
+    if _session is None:
+        _session = XSession()
+        atexit.register(_session.stop)
+    return _session
+
+
 class AccessibleTestCase(SessionTestCase):
     """Each case starts the program afresh and finds its controls, by name, in the tree."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = accessibility_session()
 
     def setUp(self):
         self.start_program()

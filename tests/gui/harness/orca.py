@@ -34,8 +34,8 @@ def heard(said, text):
 
 
 class Orca:
-    """Orca, started in the X session `x`, with its settings, home, caches and debug file in a
-    folder of the session's own."""
+    """Orca, started as a part of `x` (an XSession, whose display and buses it reaches through the
+    environment), with its settings, home, caches and debug file in a folder of that part's own."""
 
     def __init__(self, x):
         folder = x.folder("tavolen-orca-")
