@@ -105,7 +105,7 @@ if(have_dpkg)
     add_test(NAME debian_package COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/debian-package.sh
         ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/debian-package)
     set_tests_properties(debian_package PROPERTIES RUN_SERIAL ON
-        ENVIRONMENT PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/gui)
+        ENVIRONMENT "${tavolen_gui_step_environment}")
     tavolen_label(system debian_package)
 endif()
 

@@ -53,7 +53,7 @@ if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS AND DEBIAN_PYTHON3)
     # The installed program's window is the GUI harness's step.
     add_test(NAME msi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi.sh
         ${wine_run} ${wine_prefix} ${TAVOLEN_MSI} ${PROJECT_VERSION})
-    set_tests_properties(msi PROPERTIES ENVIRONMENT PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/gui)
+    set_tests_properties(msi PROPERTIES ENVIRONMENT "${tavolen_gui_step_environment}")
     set(desktop_tests wine_closing wine_window msi)
 
     # The same window at other settings that a program reads when it starts, each in a prefix of
