@@ -9,9 +9,8 @@ bootstrap over the pairs of alternating runs. It runs RUNS pairs (40 unless give
 at a time, until both intervals are narrower than +/- HALF_WIDTH (0.05) or MAX_RUNS pairs (400)
 have run.
 
-Usage: startup.py TAVOLEN FLOOR [RUNS]: each program as a command, of one word or of several
+Usage: PYTHONPATH=tests/gui startup.py TAVOLEN FLOOR [RUNS]: each program as a command, of one word or of several
 ("wine-run PREFIX tavolen.exe", whose process becomes the program's)."""
-import os
 import random
 import shlex
 import signal
@@ -20,8 +19,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "system"))
-from xsession import XSession  # noqa: E402 (found through the path above)
+from harness.xsession import XSession
 
 
 def peak_rss_kib(pid):
@@ -76,7 +74,7 @@ def summary(values):
 def main():
     tavolen, floor = (shlex.split(command) for command in sys.argv[1:3])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 40
-    with XSession() as session:
+    with XSession(window_manager=None, session_bus=False) as session:
         # Every window mapped on the screen is reported here, one line at a time.
         watcher = session.start(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
                                 stdout=subprocess.PIPE, text=True, bufsize=1)

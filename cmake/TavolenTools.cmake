@@ -6,7 +6,8 @@ set(tavolen_tool_packages
     bash=bash cpp=cpp mount=mount unshare=util-linux python3=python3 cpack=cmake
     x86_64-w64-mingw32-windres=binutils-mingw-w64-x86-64 wrestool=icoutils
     Xvfb=xvfb Xorg=xserver-xorg-core xrandr=x11-xserver-utils xprop=x11-utils xwininfo=x11-utils
-    xdpyinfo=x11-utils xdotool=xdotool wmctrl=wmctrl openbox=openbox dbus-daemon=dbus-daemon
+    xdpyinfo=x11-utils xev=x11-utils stdbuf=coreutils xdotool=xdotool wmctrl=wmctrl openbox=openbox dbus-daemon=dbus-daemon
+    xfwm4=xfwm4 metacity=metacity icewm=icewm fluxbox=fluxbox kwin_x11=kwin-x11 orca=orca
     import=imagemagick compare=imagemagick convert=imagemagick identify=imagemagick weston=weston
     desktop-file-validate=desktop-file-utils appstreamcli=appstream dpkg=dpkg dpkg-deb=dpkg
     dpkg-query=dpkg readelf=binutils lintian=lintian man=man-db strace=strace pgrep=procps

@@ -1,6 +1,5 @@
-# Tests of the whole program, its installation and its Debian package on Linux, as shell and
-# Python scripts, each on a private X server where it needs one, which tests/system/xsession.py
-# starts.
+# Tests of the whole program on Linux, on the GUI harness (tests/gui), each on a private X server
+# where it needs one, and of its installation and its Debian package, as shell scripts.
 set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon)
 
 # The window's fonts where the system has no Tahoma: Wine's fonts hidden in a mount namespace of
@@ -28,19 +27,20 @@ foreach(setup tahoma_alias wine_installed)
     tavolen_label(window tst_fonts_${setup})
 endforeach()
 
-tavolen_tools_found(have_no_display_checks bash)
-if(have_no_display_checks)
-    add_test(NAME no_display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/no-display.sh
-        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/no-display)
+include(gui/GuiTests.cmake)
+set(program $<TARGET_FILE:tavolen>)
+
+tavolen_tools_found(have_no_display_checks python3)
+if(have_no_display_checks AND DEBIAN_PYTHON3)
+    tavolen_gui_test(no_display test_no_display ${program})
     tavolen_label(system no_display)
 endif()
 
-tavolen_tools_found(have_x_session bash ${x_session} wmctrl xdpyinfo)
-if(have_x_session)
-    add_test(NAME closing COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/closing.sh $<TARGET_FILE:tavolen>)
-    add_test(NAME placement COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/placement.sh $<TARGET_FILE:tavolen>)
-    add_test(NAME first_click COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/first-click.sh
-        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/first-click)
+tavolen_tools_found(have_x_session ${x_session} wmctrl import compare)
+if(have_x_session AND DEBIAN_PYTHON3)
+    tavolen_gui_test(closing test_closing ${program})
+    tavolen_gui_test(placement test_placement ${program})
+    tavolen_gui_test(first_click test_first_click ${program})
     # Each starts X servers of its own: one at a time keeps them from competing for displays.
     set_tests_properties(closing placement first_click PROPERTIES RUN_SERIAL ON)
     tavolen_label(system closing placement first_click)
@@ -48,14 +48,21 @@ endif()
 
 # The window under each window manager of the common desktops, where that one is installed: one
 # test each, as each runs an X server and its window manager of its own.
-tavolen_tools_found(have_window_manager_checks bash ${x_session} wmctrl xev stdbuf)
-if(have_window_manager_checks)
+tavolen_tools_found(have_window_manager_checks ${x_session} wmctrl xev stdbuf)
+if(have_window_manager_checks AND DEBIAN_PYTHON3)
     foreach(manager openbox xfwm4 metacity icewm fluxbox kwin_x11)
         tavolen_tools_found(have_${manager} ${manager})
         if(have_${manager})
-            add_test(NAME window_manager_${manager} COMMAND bash
-                ${CMAKE_CURRENT_SOURCE_DIR}/system/window-manager.sh ${manager}
-                $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/window-manager-${manager})
+            # The module's class of that window manager: UnderOpenbox, ..., UnderKwinX11.
+            string(REPLACE "_" ";" words ${manager})
+            set(class Under)
+            foreach(word ${words})
+                string(SUBSTRING ${word} 0 1 first)
+                string(SUBSTRING ${word} 1 -1 rest)
+                string(TOUPPER ${first} first)
+                string(APPEND class ${first}${rest})
+            endforeach()
+            tavolen_gui_test(window_manager_${manager} test_window_managers.${class} ${program})
             set_tests_properties(window_manager_${manager} PROPERTIES RUN_SERIAL ON)
             tavolen_label(system window_manager_${manager})
         endif()
@@ -63,27 +70,24 @@ if(have_window_manager_checks)
 endif()
 
 # Two monitors of different density, on Xorg's dummy driver.
-tavolen_tools_found(have_two_monitors bash Xorg xrandr ${x_session} import compare)
-if(have_two_monitors)
-    add_test(NAME two_monitor_placement COMMAND bash
-        ${CMAKE_CURRENT_SOURCE_DIR}/system/two-monitor-placement.sh $<TARGET_FILE:tavolen>)
-    add_test(NAME density COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/density.sh
-        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/density)
+tavolen_tools_found(have_two_monitors Xorg xrandr ${x_session} import compare convert identify)
+if(have_two_monitors AND DEBIAN_PYTHON3)
+    tavolen_gui_test(two_monitor_placement test_two_monitors ${program})
+    tavolen_gui_test(density test_density ${program})
     set_tests_properties(two_monitor_placement density PROPERTIES RUN_SERIAL ON)
     tavolen_label(system two_monitor_placement density)
 endif()
 
 # The window on Wayland, under a headless weston.
-tavolen_tools_found(have_weston bash weston)
-if(have_weston)
-    add_test(NAME wayland_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/wayland.sh
-        $<TARGET_FILE:tst_window>)
+tavolen_tools_found(have_weston python3 weston)
+if(have_weston AND DEBIAN_PYTHON3)
+    set(wayland_environment TAVOLEN_TST_WINDOW=$<TARGET_FILE:tst_window>)
+    if(TAVOLEN_SANITIZE)
+        list(APPEND wayland_environment LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp)
+    endif()
+    tavolen_gui_test(wayland_window test_wayland ${program} ENVIRONMENT ${wayland_environment})
     set_tests_properties(wayland_window PROPERTIES RUN_SERIAL ON)
     tavolen_label(system wayland_window)
-    if(TAVOLEN_SANITIZE)
-        set_tests_properties(wayland_window PROPERTIES
-            ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/system/lsan.supp)
-    endif()
 endif()
 
 tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli identify man)
@@ -97,9 +101,11 @@ endif()
 
 tavolen_tools_found(have_dpkg bash dpkg dpkg-deb dpkg-query cpack ${x_session} wmctrl)
 if(have_dpkg)
+    # The installed program's window is the GUI harness's step.
     add_test(NAME debian_package COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/debian-package.sh
         ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/debian-package)
-    set_tests_properties(debian_package PROPERTIES RUN_SERIAL ON)
+    set_tests_properties(debian_package PROPERTIES RUN_SERIAL ON
+        ENVIRONMENT "${tavolen_gui_step_environment}")
     tavolen_label(system debian_package)
 endif()
 
@@ -110,15 +116,12 @@ if(have_lintian)
     tavolen_label(system debian_package_lintian)
 endif()
 
-# One learner's session on a real X server, read through the accessibility tree. Debian's own
-# python3 has the AT-SPI bindings; the D-Bus session is the test's own.
-find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+# One learner's session on a real X server, read through the accessibility tree, and what a screen
+# reader hears from the program; the D-Bus session is the test's own.
 tavolen_tools_found(have_accessibility_session ${x_session})
 if(have_accessibility_session AND DEBIAN_PYTHON3)
-    add_test(NAME learner_session COMMAND ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
-        ${CMAKE_CURRENT_SOURCE_DIR}/e2e/learner_session.py $<TARGET_FILE:tavolen>)
-    add_test(NAME screen_reader COMMAND ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
-        ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen_reader.py $<TARGET_FILE:tavolen>)
+    tavolen_gui_test(learner_session test_learner ${program})
+    tavolen_gui_test(screen_reader test_screen_reader ${program})
     set_tests_properties(learner_session screen_reader PROPERTIES RUN_SERIAL ON)
     tavolen_label(system learner_session screen_reader)
 endif()
@@ -129,30 +132,28 @@ endif()
 # keep CI's time down, since it tests what the program tells and not how it uses memory.
 tavolen_tools_found(have_orca orca unshare ${x_session})
 if(have_orca AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
-    add_test(NAME orca_session COMMAND unshare --pid --fork --kill-child --mount-proc
-        ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
-        ${CMAKE_CURRENT_SOURCE_DIR}/e2e/orca_session.py $<TARGET_FILE:tavolen>)
+    tavolen_gui_test(orca_session test_orca ${program}
+        WRAPPER unshare --pid --fork --kill-child --mount-proc)
     set_tests_properties(orca_session PROPERTIES RUN_SERIAL ON)
     tavolen_label(system orca_session)
 endif()
 
-tavolen_tools_found(have_strace bash strace pgrep ${x_session})
-if(have_strace)
-    add_test(NAME no_writes COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/no-writes.sh
-        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/no-writes)
-    set_tests_properties(no_writes PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system no_writes)
+tavolen_tools_found(have_strace strace pgrep ${x_session})
+if(have_strace AND DEBIAN_PYTHON3)
+    set(no_writes_environment)
     if(TAVOLEN_SANITIZE)
         # LeakSanitizer cannot work under strace's ptrace; the other checks still do.
-        set_tests_properties(no_writes PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+        set(no_writes_environment ASAN_OPTIONS=detect_leaks=0)
     endif()
+    tavolen_gui_test(no_writes test_no_writes ${program} ENVIRONMENT ${no_writes_environment})
+    set_tests_properties(no_writes PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system no_writes)
 endif()
 
-tavolen_tools_found(have_valgrind bash valgrind ${x_session})
+tavolen_tools_found(have_valgrind valgrind ${x_session})
 # Memcheck and the sanitizers cannot watch one program together.
-if(have_valgrind AND NOT TAVOLEN_SANITIZE)
-    add_test(NAME memcheck COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/memcheck.sh
-        $<TARGET_FILE:tavolen> ${CMAKE_CURRENT_BINARY_DIR}/memcheck)
+if(have_valgrind AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
+    tavolen_gui_test(memcheck test_memcheck ${program})
     set_tests_properties(memcheck PROPERTIES RUN_SERIAL ON)
     tavolen_label(system memcheck)
 endif()

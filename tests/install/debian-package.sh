@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package builds, installs cleanly with dpkg (into a root of its own, so that the test
 # leaves the machine as it was), holds what a desktop needs, and its installed program starts and
-# closes with exit code 0. Usage: debian-package.sh BUILD_DIR WORK_DIR
+# closes with exit code 0, which the GUI harness checks (PYTHONPATH names tests/gui).
+# Usage: debian-package.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$(realpath "$1")
 work=$(realpath -m "$2")
@@ -11,9 +12,7 @@ touch "$work/root/var/lib/dpkg/status" "$work/root/var/lib/dpkg/available"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 package=$(ls "$work"/tavolen_*.deb)
-source "$(dirname "$0")/../system/xsession.sh"
-
-source "$(dirname "$0")/../system/checks.sh"
+source "$(dirname "$0")/check.sh"
 
 depends=$(dpkg-deb --field "$package" Depends)
 check "depends on Qt's widgets" grep -q "libqt6widgets6" <<<"$depends"
@@ -36,13 +35,7 @@ for path in usr/bin/tavolen usr/share/applications/org.tavolen.Tavolen.desktop \
     check "holds /$path" test -e "$work/root/$path"
 done
 
-start_x_session
-"$work/root/usr/bin/tavolen" >/dev/null 2>&1 &
-app=$!
-started_pids+=($app)
-check "installed program opens its window" wait_for_active_window "$app"
-wmctrl -i -c "$window" 2>/dev/null || true
-await_exit "$app" 10 || true
-check "and closes with exit code 0" test "$exit_code" = 0
+check "installed program opens its window and closes with exit code 0" \
+    python3 -m harness opens-and-closes "$work/root/usr/bin/tavolen"
 
 report

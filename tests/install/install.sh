@@ -10,7 +10,7 @@ release_date=$4
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-source "$(dirname "$0")/../system/checks.sh"
+source "$(dirname "$0")/check.sh"
 
 id=org.tavolen.Tavolen
 check "program" test -x "$prefix/bin/tavolen"

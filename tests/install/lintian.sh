@@ -11,7 +11,7 @@ mkdir -p "$work/root"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 package=$(echo "$work"/tavolen_*.deb)
 
-source "$(dirname "$0")/../system/checks.sh"
+source "$(dirname "$0")/check.sh"
 
 findings=$(lintian --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$package" 2>&1 |
     grep -v "running with root privileges is not recommended" || true)

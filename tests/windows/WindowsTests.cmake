@@ -17,42 +17,43 @@ if(have_wrestool)
         ${CMAKE_CURRENT_SOURCE_DIR}/resources/check_windows_resources.py --exe $<TARGET_FILE:tavolen>)
 endif()
 
+include(gui/GuiTests.cmake)
+
 add_test(NAME portable_zip COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/portable-zip.sh
     ${TAVOLEN_ZIP} $<TARGET_FILE:tavolen> ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/portable-zip)
 
-# The program as the system tests start it: one command whose process is the program's own.
-set(launcher ${CMAKE_CURRENT_BINARY_DIR}/tavolen-under-wine)
-file(GENERATE OUTPUT ${launcher}
-    CONTENT "#!/bin/sh\nexec ${wine_run} ${wine_prefix} $<TARGET_FILE:tavolen> \"$@\"\n"
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
-
-# wine_in(NAME PREFIX): the script NAME in the build folder, which runs a Windows program, given
-# with its arguments, in PREFIX.
+# wine_in(NAME PREFIX [PROGRAM]): the script NAME in the build folder, which runs PROGRAM in PREFIX
+# with the arguments that it is given, or, without PROGRAM, a Windows program given with its
+# arguments. Run so, the process is the program's own: the GUI tests start the exe through one.
 function(wine_in name prefix)
     file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}
-        CONTENT "#!/bin/sh\nexec ${wine_run} ${prefix} \"$@\"\n"
+        CONTENT "#!/bin/sh\nexec ${wine_run} ${prefix} ${ARGN} \"$@\"\n"
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
 endfunction()
+wine_in(tavolen-under-wine ${wine_prefix} $<TARGET_FILE:tavolen>)
 wine_in(wine-in-prefix ${wine_prefix})
 
-set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon wmctrl xdpyinfo)
+set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon wmctrl)
 option(TAVOLEN_WINE_DESKTOP_TESTS "Run the Windows exe's tests on a private X server under Wine" ON)
 tavolen_tools_found(have_x_session bash ${x_session} import convert)
 # The tests that work in a prefix of their own.
 set(setting_tests)
-if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS)
+if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS AND DEBIAN_PYTHON3)
     # Where Windows keeps a window, which the X server does not show.
     add_executable(window_rect ${CMAKE_CURRENT_SOURCE_DIR}/windows/window_rect.cpp)
     target_compile_options(window_rect PRIVATE -municode)
     target_link_options(window_rect PRIVATE -municode)
     target_link_libraries(window_rect PRIVATE dwmapi)
 
-    # The closing test of the Linux build, unchanged, on the Windows exe.
-    add_test(NAME wine_closing COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/closing.sh ${launcher})
-    add_test(NAME wine_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-window.sh
-        ${CMAKE_CURRENT_BINARY_DIR}/wine-in-prefix $<TARGET_FILE:tavolen> $<TARGET_FILE:window_rect> 96)
+    # The closing tests of the Linux build, unchanged, on the Windows exe.
+    tavolen_gui_test(wine_closing test_closing ${CMAKE_CURRENT_BINARY_DIR}/tavolen-under-wine)
+    tavolen_gui_test(wine_window test_wine_window ${CMAKE_CURRENT_BINARY_DIR}/tavolen-under-wine
+        ENVIRONMENT TAVOLEN_IN_PREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine-in-prefix
+        TAVOLEN_WINDOW_RECT=$<TARGET_FILE:window_rect> TAVOLEN_PPI=96)
+    # The installed program's window is the GUI harness's step.
     add_test(NAME msi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi.sh
         ${wine_run} ${wine_prefix} ${TAVOLEN_MSI} ${PROJECT_VERSION})
+    set_tests_properties(msi PROPERTIES ENVIRONMENT "${tavolen_gui_step_environment}")
     set(desktop_tests wine_closing wine_window msi)
 
     # The same window at other settings that a program reads when it starts, each in a prefix of
@@ -66,22 +67,24 @@ if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS)
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n\"LogPixels\"=dword:@log_pixels@\n")
         list(APPEND settings ${ppi}ppi)
         set(settings_file_${ppi}ppi ${CMAKE_CURRENT_BINARY_DIR}/density-${ppi}.reg)
-        set(test_${ppi}ppi windows/wine-window.sh $<TARGET_FILE:tavolen> $<TARGET_FILE:window_rect> ${ppi})
+        set(test_${ppi}ppi test_wine_window TAVOLEN_IN_PREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine-in-${ppi}ppi
+            TAVOLEN_WINDOW_RECT=$<TARGET_FILE:window_rect> TAVOLEN_PPI=${ppi})
     endforeach()
     list(APPEND settings high_contrast)
     set(settings_file_high_contrast ${CMAKE_CURRENT_SOURCE_DIR}/windows/high-contrast.reg)
-    set(test_high_contrast windows/wine-scheme.sh $<TARGET_FILE:tavolen> ${settings_file_high_contrast})
+    set(test_high_contrast test_wine_scheme TAVOLEN_SCHEME=${settings_file_high_contrast})
     foreach(setting ${settings})
         set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-${setting})
         wine_in(wine-in-${setting} ${prefix})
+        wine_in(tavolen-in-${setting} ${prefix} $<TARGET_FILE:tavolen>)
         add_test(NAME wine_prefix_${setting}
             COMMAND ${wine_run} --new ${prefix} ${settings_file_${setting}})
         add_test(NAME wine_stop_${setting} COMMAND ${wine_run} --stop ${prefix})
         set_tests_properties(wine_prefix_${setting} PROPERTIES FIXTURES_SETUP wine_${setting})
         set_tests_properties(wine_stop_${setting} PROPERTIES FIXTURES_CLEANUP wine_${setting})
-        list(POP_FRONT test_${setting} script)
-        add_test(NAME wine_window_${setting} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script}
-            ${CMAKE_CURRENT_BINARY_DIR}/wine-in-${setting} ${test_${setting}})
+        list(POP_FRONT test_${setting} module)
+        tavolen_gui_test(wine_window_${setting} ${module} ${CMAKE_CURRENT_BINARY_DIR}/tavolen-in-${setting}
+            ENVIRONMENT ${test_${setting}})
         set_tests_properties(wine_window_${setting} PROPERTIES FIXTURES_REQUIRED wine_${setting})
         list(APPEND desktop_tests wine_window_${setting})
         list(APPEND setting_tests wine_prefix_${setting} wine_stop_${setting} wine_window_${setting})

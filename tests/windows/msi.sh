@@ -2,16 +2,12 @@
 # The MSI installs silently for the machine into Program Files\Tavolen with a Start menu shortcut
 # and an entry in the list of installed programs (icon, version, publisher); the installed program
 # starts and closes with exit code 0; uninstalling leaves no file and no entry behind.
+# The GUI harness (PYTHONPATH names tests/gui) starts the installed program on an X server of its own.
 # Usage: msi.sh WINE_RUN PREFIX MSI VERSION
 set -euo pipefail
 wine_run=$1 prefix=$2 msi=$3 version=$4
-here=$(dirname "$0")
-source "$here/../system/xsession.sh"
-source "$here/../system/checks.sh"
-start_x_session
-# Wine's programs start afresh on this display.
-"$wine_run" --stop "$prefix"
-trap '"$wine_run" --stop "$prefix"; stop_started' EXIT
+source "$(dirname "$0")/../install/check.sh"
+trap '"$wine_run" --stop "$prefix"' EXIT
 
 drive=$prefix/drive_c
 folder="$drive/Program Files/Tavolen"
@@ -51,16 +47,9 @@ icon=$(wine_in_prefix reg query 'HKLM\Software\Classes\Installer\Products' /s 2>
 icon_file=$drive/${icon#C:\\}
 check "its icon (${icon:-none})" test -n "$icon" -a -f "${icon_file//\\//}"
 
-# Started directly, not through a function, so that $! is the program's own process (wine-run and
-# Wine exec it), whose windows window_of finds.
-"$wine_run" "$prefix" "$folder/tavolen.exe" >/dev/null 2>&1 &
-app=$!
-started_pids+=($app)
-if wait_for_active_window "$app"; then
-    wmctrl -i -c "$window"
-fi
-await_exit "$app" 10 || true
-check "the installed program starts and closes with exit code 0 (was $exit_code)" test "$exit_code" = 0
+# wine-run and Wine exec the program, so that the harness's process is the program's own.
+check "the installed program starts and closes with exit code 0" \
+    python3 -m harness opens-and-closes "$wine_run" "$prefix" "$folder/tavolen.exe"
 
 uninstall_code=0
 wine_in_prefix msiexec /x "$msi_path" /qn || uninstall_code=$?

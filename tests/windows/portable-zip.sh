@@ -3,7 +3,7 @@
 # notices of what it links statically, Qt's LGPL among them. Usage: portable-zip.sh ZIP EXE VERSION WORK_DIR
 set -euo pipefail
 zip=$1 exe=$2 version=$3 work=$4
-source "$(dirname "$0")/../system/checks.sh"
+source "$(dirname "$0")/../install/check.sh"
 rm -rf "$work"
 mkdir -p "$work"
 python3 -m zipfile -e "$zip" "$work"

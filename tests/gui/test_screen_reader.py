@@ -1,64 +1,58 @@
-#!/usr/bin/python3
-"""What a screen reader hears from the real program: it listens to the events that the program
-sends over AT-SPI while a learner browses and draws in the Hide mode, and tries what a client of
-the accessibility bus may do to the program.
-
-Usage: screen_reader.py PROGRAM"""
-import os
-import sys
+"""What a screen reader hears from the real program: the events that the program sends over
+AT-SPI while a learner browses and draws in the Hide mode, and what a client of the accessibility
+bus may do to the program. Each case starts the program in the Hide mode, listening from then."""
 import unittest
 
 import pyatspi
 
-import session
-from session import ProgramTestCase, wait_for
-
-PLACEHOLDER = "click ..."
-FIELDS = ("English", "Present Tense", "Past Tense", "Past Participle")
+from harness.accessible import FIELDS, PLACEHOLDER, AccessibleTestCase, wait_for
 
 
-class ScreenReader(ProgramTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.inserted = []  # (field, text) of every text-changed:insert
-        cls.names = []  # every new accessible name
-        pyatspi.Registry.registerEventListener(cls.heard, "object:text-changed:insert",
-                                               "object:property-change:accessible-name")
+class ScreenReader(AccessibleTestCase):
+    def setUp(self):
+        super().setUp()
+        self.inserted = []  # (field, text) of every text-changed:insert
+        self.names = []  # every new accessible name
+        events = ("object:text-changed:insert", "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.heard, *events)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, self.heard, *events)
+        self.hide_items()
 
-    @classmethod
-    def heard(cls, event):
+    def heard(self, event):
         if event.type.startswith("object:text-changed:insert"):
-            cls.inserted.append((event.source.name, event.any_data))
+            self.inserted.append((event.source.name, event.any_data))
         else:
-            cls.names.append(event.source.name)
+            self.names.append(event.source.name)
 
     def hidden_answers_heard(self):
         return [(field, text) for field, text in self.inserted if text != PLACEHOLDER]
 
-    def test_1_the_hide_mode_tells_only_the_placeholder(self):
-        self.click("Hide items")
-        wait_for("the Hide mode", lambda: self.answers() == [PLACEHOLDER] * 4)
+    def forget_heard(self):
+        del self.inserted[:], self.names[:]
+
+    def test_the_hide_mode_tells_only_the_placeholder(self):
         wait_for("the events of the switch", lambda: len(self.inserted) >= 4)
         self.assertEqual(self.hidden_answers_heard(), [])
 
-    def test_2_browsing_tells_the_counter_and_no_answer(self):
-        del self.inserted[:], self.names[:]
+    def test_browsing_tells_the_counter_and_no_answer(self):
+        self.forget_heard()
         self.keys("Down", "Down", "Down")
         wait_for("row 4", lambda: self.counter() == "4 / 192")
         wait_for("the counter announced", lambda: "4 / 192" in self.names)
         self.assertEqual(self.hidden_answers_heard(), [])
         self.assertEqual(self.answers(), [PLACEHOLDER] * 4)
 
-    def test_3_a_draw_tells_no_answer(self):
-        del self.inserted[:], self.names[:]
+    def test_a_draw_tells_no_answer(self):
+        self.keys("Down", "Down", "Down")
+        wait_for("row 4", lambda: self.counter() == "4 / 192")
+        self.forget_heard()
         self.click("Random verb")
         wait_for("another verb", lambda: self.counter() != "4 / 192")
         wait_for("the counter announced", lambda: self.counter() in self.names)
         self.assertEqual(self.hidden_answers_heard(), [])
 
-    def test_4_a_peek_tells_the_answer_the_learner_sees(self):
-        del self.inserted[:]
+    def test_a_peek_tells_the_answer_the_learner_sees(self):
+        self.forget_heard()
         self.point_at("Past Tense")
         answer = wait_for("a peek", lambda: self.text("Past Tense") != PLACEHOLDER and
                           self.text("Past Tense"))
@@ -66,7 +60,7 @@ class ScreenReader(ProgramTestCase):
         self.point_away()
         wait_for("hidden again", lambda: self.text("Past Tense") == PLACEHOLDER)
 
-    def test_5_the_fields_refuse_to_be_edited(self):
+    def test_the_fields_refuse_to_be_edited(self):
         for name in FIELDS:
             field = self.controls[name]
             states = field.getState()
@@ -76,7 +70,7 @@ class ScreenReader(ProgramTestCase):
                 field.queryEditableText()
         self.assertEqual(self.answers(), [PLACEHOLDER] * 4)
 
-    def test_6_a_selection_by_the_reader_takes_the_learners_road(self):
+    def test_a_selection_by_the_reader_takes_the_learners_road(self):
         entry = self.controls["Verbs"][20]
         action = entry.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
@@ -89,5 +83,4 @@ class ScreenReader(ProgramTestCase):
 
 
 if __name__ == "__main__":
-    session.PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2, failfast=True)
+    unittest.main()

@@ -1,4 +1,6 @@
-# Sourced by the system tests: named checks and the closing count that CTest's log shows.
+# Sourced by the install checks, which stay shell scripts: named checks and the closing count that
+# CTest's log shows. A step that needs the program's window runs the GUI harness's command line
+# (python3 -m harness, from tests/gui).
 
 passed=0
 failed=0
@@ -13,9 +15,6 @@ check() {
         echo "FAIL $1"
     fi
 }
-
-# skip NAME REASON: reports NAME as left out, and why.
-skip() { echo "SKIP $1: $2"; }
 
 # report: prints the count and succeeds only when nothing failed.
 report() {

@@ -1,31 +1,25 @@
-#!/usr/bin/env python3
-"""A private X session for the tests and the benchmark: an X server on a display that it picks
-itself, and where asked a window manager (openbox unless told which) and a D-Bus session bus of its
-own, on which the accessibility bus (AT-SPI) starts on demand. It waits on states, never on fixed
-sleeps, and stops everything it started, the X server last.
-
-The shell tests start their sessions through xsession.sh, which runs this file as a program, one
-part at a time:
-
-    xsession.py READY_FILE display [SERVER ARGUMENT...]   (Xvfb at 1024 x 768 unless told)
-    xsession.py READY_FILE window-manager [NAME]           (one of WINDOW_MANAGERS)
-    xsession.py READY_FILE session-bus
-
-Each starts its part, writes the shell assignments that reach it to READY_FILE once it is ready,
-and stops it when sent SIGTERM."""
+"""A private X session: an X server on a display that it picks itself, and where asked a window
+manager (openbox unless told which) and a D-Bus session bus of its own, on which the
+accessibility bus (AT-SPI) starts on demand. It stops everything it started, the X server last,
+and gives the environment back as it found it."""
 import os
-import shlex
 import shutil
-import signal
 import subprocess
-import sys
 import tempfile
-import time
+from pathlib import Path
+
+from harness.waiting import wait_for
 
 # Without -noreset the server resets whenever its last client leaves: a window manager that is
-# still connecting while the first probe of it leaves loses its connection and quits.
+# still connecting while the first probe of it leaves loses its connection and quits, and with no
+# window manager the next program could find no display while the previous one ends.
 XVFB = ["Xvfb", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"]
-TIMEOUT = 20.0
+
+
+def xvfb(size):
+    """Xvfb with one screen of `size`, WIDTHxHEIGHT."""
+    return ["Xvfb", "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset"]
+
 
 # The window managers that the session can run, each as a command and what it needs besides. Each
 # runs with a home of its own, as several write their settings there at the first start; those
@@ -47,22 +41,6 @@ WINDOW_MANAGERS = {
 }
 
 
-def wait_for(what, condition, timeout=TIMEOUT):
-    """Polls `condition` until it returns a true value, and returns that value. An exception counts
-    as not yet: what it waits on may still be starting."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            value = condition()
-            if value:
-                return value
-        except Exception as error:
-            last_error = error
-        time.sleep(0.02)
-    raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
-
-
 def read_first_line(descriptor, what):
     """The first line written to the pipe's reading end `descriptor`, which it closes."""
     with os.fdopen(descriptor) as reader:
@@ -77,16 +55,16 @@ class XSession:
     bus where asked. What it sets, DISPLAY and DBUS_SESSION_BUS_ADDRESS, it sets in this process's
     environment, so that every program started afterwards reaches the session."""
 
-    def __init__(self, server=XVFB, window_manager=False, session_bus=False):
-        """`window_manager` is False, True for openbox, or the name of one of WINDOW_MANAGERS."""
+    def __init__(self, server=XVFB, window_manager="openbox", session_bus=True):
+        """`window_manager` is None or the name of one of WINDOW_MANAGERS."""
         self.processes = []
         self.folders = []
-        self.environment = {}
+        self.replaced = {}
         try:
             if server:
                 self.start_display(server)
             if window_manager:
-                self.start_window_manager("openbox" if window_manager is True else window_manager)
+                self.start_window_manager(window_manager)
             if session_bus:
                 self.start_session_bus()
         except BaseException:
@@ -109,8 +87,7 @@ class XSession:
 
     def start_window_manager(self, name):
         manager = WINDOW_MANAGERS[name]
-        home = tempfile.mkdtemp(prefix=f"{name}-home-")
-        self.folders.append(home)
+        home = self.folder(f"{name}-home-")
         environment = {**os.environ, "HOME": home, **manager.get("environment", {})}
         for variable in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
             environment.pop(variable, None)
@@ -135,8 +112,15 @@ class XSession:
         os.close(writer)
         return read_first_line(address, "the session bus")
 
+    def folder(self, prefix):
+        """A folder that lives as long as the session."""
+        folder = tempfile.mkdtemp(prefix=prefix)
+        self.folders.append(folder)
+        return folder
+
     def set(self, name, value):
-        self.environment[name] = value
+        """Sets an environment variable for as long as the session lives."""
+        self.replaced.setdefault(name, os.environ.get(name))
         os.environ[name] = value
 
     def start(self, command, show_errors=False, **options):
@@ -161,6 +145,34 @@ class XSession:
         for folder in self.folders:
             shutil.rmtree(folder, ignore_errors=True)
         self.folders.clear()
+        for name, value in self.replaced.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+        self.replaced.clear()
+
+
+def two_monitors():
+    """Two 1280 x 800 monitors side by side, from Xorg's dummy driver, with openbox and a session
+    bus. Qt takes each RandR output for a screen; Xvfb cannot serve here, as it stacks its Xinerama
+    screens all at 0, 0."""
+    session = XSession(server=None, window_manager=None, session_bus=False)
+    try:
+        # Xorg keeps its log, and the previous one beside it, in a folder of the session's own.
+        logs = session.folder("xorg-logs-")
+        session.start_display(["Xorg", "-config", str(Path(__file__).with_name("two-monitors.conf")),
+                               "-noreset", "-nolisten", "tcp", "-logfile", f"{logs}/Xorg.log"])
+        for arguments in (["--output", "DUMMY0", "--mode", "1280x800", "--pos", "0x0"],
+                          ["--addmode", "DUMMY1", "1280x800"],
+                          ["--output", "DUMMY1", "--mode", "1280x800", "--right-of", "DUMMY0"]):
+            subprocess.run(["xrandr", *arguments], check=True)
+        session.start_window_manager("openbox")
+        session.start_session_bus()
+    except BaseException:
+        session.stop()
+        raise
+    return session
 
 
 def is_managing():
@@ -173,28 +185,3 @@ def is_managing():
 
 def has_root_property(name):
     return b"window id #" in subprocess.run(["xprop", "-root", name], capture_output=True).stdout
-
-
-def write_ready(path, environment):
-    """Writes the shell assignments of `environment` to `path` whole, or not at all."""
-    with open(path + ".part", "w") as ready:
-        ready.write("# ready\n")
-        for name, value in environment.items():
-            ready.write(f"export {name}={shlex.quote(value)}\n")
-    os.rename(path + ".part", path)
-
-
-def main(ready_file, part, *arguments):
-    parts = {"display": {"server": list(arguments) or XVFB},
-             "window-manager": {"server": None, "window_manager": arguments[0] if arguments else True},
-             "session-bus": {"server": None, "session_bus": True}}
-    # SIGTERM ends the wait below through SystemExit, so that the session is stopped on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
-    with XSession(**parts[part]) as session:
-        write_ready(ready_file, session.environment)
-        while True:
-            signal.pause()
-
-
-if __name__ == "__main__":
-    main(*sys.argv[1:])

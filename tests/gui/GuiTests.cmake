@@ -1,0 +1,20 @@
+# The tests that drive the whole program on a private display, one Python unittest module (or one
+# class of it) per CTest test, on the harness in tests/gui/harness. Debian's own python3 has the
+# AT-SPI bindings.
+find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+set(tavolen_gui_tests ${CMAKE_CURRENT_LIST_DIR})
+# The environment of an install check whose one GUI step is the harness's command line.
+set(tavolen_gui_step_environment PYTHONPATH=${tavolen_gui_tests} PYTHONDONTWRITEBYTECODE=1)
+
+# tavolen_gui_test(NAME TESTS PROGRAM [WRAPPER COMMAND...] [ENVIRONMENT VARIABLE=VALUE...]): the
+# CTest test NAME runs TESTS (a module, or module.Class) against PROGRAM, through WRAPPER where
+# given, with the variables given besides what every one gets: the form whose controls it clicks,
+# and a folder of its own under this build's, which also holds Python's compiled modules, so that
+# the source tree stays as it is.
+function(tavolen_gui_test name tests program)
+    cmake_parse_arguments(PARSE_ARGV 3 ARG "" "" "WRAPPER;ENVIRONMENT")
+    add_test(NAME ${name} COMMAND ${ARG_WRAPPER} ${DEBIAN_PYTHON3} -W ignore::DeprecationWarning
+        -m unittest -v ${tests} WORKING_DIRECTORY ${tavolen_gui_tests})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "PYTHONPATH=${tavolen_gui_tests};TAVOLEN_PROGRAM=${program};TAVOLEN_FORM=${PROJECT_SOURCE_DIR}/window/TForm1.ui;TAVOLEN_WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/gui/${name};PYTHONPYCACHEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/gui/${name}/pycache;${ARG_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,87 @@
+"""The Orca screen reader in the X session, and what it says: every utterance and braille line
+that its debug file records.
+
+Orca will not start beside another Orca of the same user, so the tests that start it run in a PID
+namespace of their own (unshare --pid --fork --kill-child --mount-proc), which also ends whatever
+it leaves."""
+import os
+import re
+import sys
+import time
+
+from harness.accessible import wait_for
+
+# Orca writes its debug file through a buffer: opened line-buffered, each line is there to read
+# once Orca has written it.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, sys
+debug_file = sys.argv.pop(1)
+real_open = builtins.open
+def open_line_buffered(file, mode="r", *rest, **options):
+    if file == debug_file:
+        return real_open(file, mode, 1)
+    return real_open(file, mode, *rest, **options)
+builtins.open = open_line_buffered
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+SAID = re.compile(r"(?:SPEECH OUTPUT|BRAILLE LINE): +'(.*)' ?(?:\{.*\}|None)?$", re.M)
+QUIET = 1.0  # seconds without a new line after which Orca has said all it will
+
+
+def heard(said, text):
+    return any(text in line for line in said)
+
+
+class Orca:
+    """Orca, started as a part of `x` (an XSession, whose display and buses it reaches through the
+    environment), with its settings, home, caches and debug file in a folder of that part's own."""
+
+    def __init__(self, x):
+        folder = x.folder("tavolen-orca-")
+        for name, sub in (("HOME", ""), ("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local"),
+                          ("XDG_CACHE_HOME", ".cache"), ("XDG_RUNTIME_DIR", "run")):
+            os.makedirs(os.path.join(folder, sub), mode=0o700, exist_ok=True)
+            x.set(name, os.path.join(folder, sub))
+        self.debug_file = os.path.join(folder, "orca-debug.out")
+        preferences = os.path.join(folder, "orca")
+        os.makedirs(preferences)
+        x.start([sys.executable, "-c", LINE_BUFFERED_ORCA, self.debug_file,
+                 f"--debug-file={self.debug_file}", "-u", preferences])
+        wait_for("Orca to listen", lambda: "ORCA: Starting registry" in self.log())
+
+    def log(self):
+        with open(self.debug_file, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def size(self):
+        return os.path.getsize(self.debug_file)
+
+    def said_since(self, offset):
+        """What Orca spoke or put on the braille line after `offset` of its debug file."""
+        with open(self.debug_file, "rb") as log:
+            log.seek(offset)
+            text = log.read().decode("utf-8", errors="replace")
+        return [match.group(1) for match in SAID.finditer(text)]
+
+    def quiet(self, offset):
+        """Waits until Orca has written after `offset` and then written nothing for a while."""
+        wait_for("Orca to answer", lambda: self.size() > offset)
+        last, since = self.size(), time.monotonic()
+        while time.monotonic() - since < QUIET:
+            time.sleep(0.05)
+            if self.size() != last:
+                last, since = self.size(), time.monotonic()
+
+    def after(self, action, *expected):
+        """What Orca says in answer to `action`, once it has said each of `expected` (texts, or
+        functions that give them once the action is through) and then gone quiet."""
+        offset = self.size()
+        action()
+
+        def all_said():
+            texts = [text() if callable(text) else text for text in expected]
+            return all(heard(self.said_since(offset), text) for text in texts)
+        wait_for(f"Orca to say {expected}", all_said)
+        self.quiet(offset)
+        return self.said_since(offset)
