@@ -111,7 +111,11 @@ class WindowsResources(unittest.TestCase):
         (signature, _, file_ms, file_ls, product_ms, product_ls, mask, flags, target, kind, subtype,
          date_ms, date_ls) = struct.unpack("<13I", fixed)
         self.assertEqual(signature, 0xFEEF04BD)
-        self.assertEqual((file_ms, file_ls, product_ms, product_ls), (0x10000, 0, 0x10000, 0))
+        # The version the build gives the program, in four parts ("1.0.0.0").
+        version = os.environ["TAVOLEN_VERSION"]
+        major, minor, patch, build = (int(part) for part in version.split("."))
+        packed = (major << 16 | minor, patch << 16 | build)
+        self.assertEqual((file_ms, file_ls, product_ms, product_ls), packed + packed)
         self.assertEqual((mask, flags, target, kind, subtype, date_ms, date_ls),
                          (0x3F, 0, 0x4, 0x1, 0, 0, 0))
         blocks = {child[0]: child for child in children}
@@ -123,8 +127,8 @@ class WindowsResources(unittest.TestCase):
         values = dict(strings)
         self.assertEqual(values["FileDescription"], "Tavolen")
         self.assertEqual(values["ProductName"], "Tavolen")
-        self.assertEqual(values["FileVersion"], "1.0.0.0")
-        self.assertEqual(values["ProductVersion"], "1.0.0.0")
+        self.assertEqual(values["FileVersion"], version)
+        self.assertEqual(values["ProductVersion"], version)
         self.assertRegex(values["ProgramID"], r"^[a-z]+(\.[A-Za-z]+)+$")
         (translation,) = blocks["VarFileInfo"][2]
         self.assertEqual(translation[0], "Translation")

@@ -15,6 +15,8 @@ tavolen_tools_found(have_wrestool python3 wrestool)
 if(have_wrestool)
     add_test(NAME windows_exe_resources COMMAND ${TOOL_python3}
         ${CMAKE_CURRENT_SOURCE_DIR}/resources/check_windows_resources.py --exe $<TARGET_FILE:tavolen>)
+    set_tests_properties(windows_exe_resources PROPERTIES
+        ENVIRONMENT TAVOLEN_VERSION=${TAVOLEN_VERSION_FOUR_PARTS})
 endif()
 
 include(gui/GuiTests.cmake)
