@@ -9,19 +9,19 @@ QString Study::counterText(Row row, Row totalItems) {
     return QStringLiteral("%1 / %2").arg(row).arg(totalItems);
 }
 
+QString Study::creditText() {
+    // The version text is the form's own, written with it: the label reads "Ver 1.0" whatever
+    // version the build carries (the project's, in CMakeLists.txt, which the program's about
+    // data, its packages and its metainfo give).
+    return QStringLiteral("Ver 1.0  Tavolen, 2026");
+}
+
 void Study::FormCreate() {
     verbs_.load();
     for (int row = 1; row <= verbs_.TotalItems(); ++row)
         form_.addListItem(verbs_.ArrVerbs(row, Column::Infinitive));
     currentItem_ = 1;
     showCurrentRow();
-}
-
-QString Study::creditText() {
-    // The version text is the form's own, written with it: the label reads "Ver 1.0" whatever
-    // version the build carries (the project's, in CMakeLists.txt, which the program's about
-    // data, its packages and its metainfo give).
-    return QStringLiteral("Ver 1.0  Tavolen, 2026");
 }
 
 void Study::FormActivate() {
