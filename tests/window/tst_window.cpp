@@ -517,24 +517,24 @@ private slots:
         QFETCH(QPoint, at);
         // Shown, but not by the platform, which would activate it at once.
         ScriptedRandom random;
-        TForm1 form(random);
-        form.setAttribute(Qt::WA_DontShowOnScreen);
-        form.show();
-        auto* counter = form.findChild<QLabel*>(QStringLiteral("LblCounter"));
+        const std::unique_ptr<TForm1> form = Window::createForm(random);
+        form->setAttribute(Qt::WA_DontShowOnScreen);
+        form->show();
+        auto* counter = form->findChild<QLabel*>(QStringLiteral("LblCounter"));
         QCOMPARE(counter->text(), QStringLiteral("LblCounter"));
 
-        QTest::mouseClick(form.findChild<QWidget*>(control), Qt::LeftButton, {}, at);
+        QTest::mouseClick(form->findChild<QWidget*>(control), Qt::LeftButton, {}, at);
         QEvent activation(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&form, &activation);
+        QCoreApplication::sendEvent(form.get(), &activation);
 
         // The list, the counter and the fields show one row, not row 1.
-        const int row = form.study().CurrentItem();
+        const int row = form->study().CurrentItem();
         QVERIFY(row != 1);
-        QCOMPARE(form.findChild<VerbListBox*>(QStringLiteral("Listbox"))->itemIndex(), row - 1);
+        QCOMPARE(form->findChild<VerbListBox*>(QStringLiteral("Listbox"))->itemIndex(), row - 1);
         QCOMPARE(counter->text(), QStringLiteral("%1 / 192").arg(row));
-        QCOMPARE(form.findChild<AnswerEdit*>(QStringLiteral("EdtPast"))->text(),
-                 form.study().verbs().ArrVerbs(row, Column::Past));
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LblDeveloper"))->text(),
+        QCOMPARE(form->findChild<AnswerEdit*>(QStringLiteral("EdtPast"))->text(),
+                 form->study().verbs().ArrVerbs(row, Column::Past));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblDeveloper"))->text(),
                  Study::creditText());
     }
 
