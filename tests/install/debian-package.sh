@@ -31,7 +31,8 @@ check "installs cleanly" dpkg --root="$work/root" --force-depends --force-not-ro
 check "is listed as installed" grep -q "^Status: install ok installed" "$work/root/var/lib/dpkg/status"
 for path in usr/bin/tavolen usr/share/applications/org.tavolen.Tavolen.desktop \
     usr/share/metainfo/org.tavolen.Tavolen.metainfo.xml \
-    usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png usr/share/doc/tavolen/fonts/COPYING; do
+    usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png usr/share/doc/tavolen/fonts/COPYING \
+    usr/share/doc/tavolen/LICENSE; do
     check "holds /$path" test -e "$work/root/$path"
 done
 
