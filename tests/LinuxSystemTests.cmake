@@ -94,7 +94,7 @@ tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli 
 if(have_install_checks)
     add_test(NAME install COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh
         ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install
-        ${TAVOLEN_VERSION_FOUR_PARTS} ${TAVOLEN_RELEASE_DATE})
+        ${PROJECT_VERSION} ${TAVOLEN_RELEASE_DATE})
     set_tests_properties(install PROPERTIES RUN_SERIAL ON)
     tavolen_label(system install)
 endif()

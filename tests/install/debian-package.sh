@@ -36,6 +36,10 @@ for path in usr/bin/tavolen usr/share/applications/org.tavolen.Tavolen.desktop \
     check "holds /$path" test -e "$work/root/$path"
 done
 
+metainfo=$work/root/usr/share/metainfo/org.tavolen.Tavolen.metainfo.xml
+check "the metainfo's release is the package's version" \
+    grep -qF "<release version=\"$(dpkg-deb --field "$package" Version)\"" "$metainfo"
+
 check "installed program opens its window and closes with exit code 0" \
     python3 -m harness opens-and-closes "$work/root/usr/bin/tavolen"
 
