@@ -120,7 +120,8 @@ endif()
 # reader hears from the program; the D-Bus session is the test's own.
 tavolen_tools_found(have_accessibility_session ${x_session})
 if(have_accessibility_session AND DEBIAN_PYTHON3)
-    tavolen_gui_test(learner_session test_learner ${program})
+    tavolen_gui_test(learner_session test_learner ${program}
+        ENVIRONMENT TAVOLEN_CATALOGUE=$<TARGET_FILE:print_catalogue>)
     tavolen_gui_test(screen_reader test_screen_reader ${program})
     set_tests_properties(learner_session screen_reader PROPERTIES RUN_SERIAL ON)
     tavolen_label(system learner_session screen_reader)
