@@ -6,7 +6,7 @@ set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon)
 # the test's own.
 tavolen_tools_found(have_unshare unshare mount)
 if(have_unshare)
-    foreach(suite tst_window tst_fonts)
+    foreach(suite tst_window tst_layout tst_fonts)
         add_test(NAME ${suite}_without_wine_fonts COMMAND unshare --mount sh -c
             "mount -t tmpfs none /usr/share/wine/fonts && exec \"$0\"" $<TARGET_FILE:${suite}>)
         set_tests_properties(${suite}_without_wine_fonts PROPERTIES

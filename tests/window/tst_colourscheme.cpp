@@ -86,6 +86,21 @@ private:
         dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
         return dark;
     }
+
+    void coloursFollowThePalette() {
+        Window w;
+        const QPalette system = QApplication::palette();
+        auto textOf = [](QWidget* control) { return control->palette().color(QPalette::Text); };
+        QCOMPARE(w.edit("EdtMeaning")->palette().color(QPalette::Base),
+                 system.color(QPalette::ToolTipBase));
+        QCOMPARE(w.edit("EdtPast")->palette().color(QPalette::Base), system.color(QPalette::Base));
+        QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Active, QPalette::Text));
+        w.click(w.get("RadHide"));
+        QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Disabled, QPalette::Text));
+        QCOMPARE(w.get("LblDeveloper")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QCOMPARE(w.get("LblCounter")->palette().color(QPalette::WindowText),
+                 system.color(QPalette::Disabled, QPalette::Text));
+    }
 };
 
 QTEST_MAIN(ColourSchemeTest)
