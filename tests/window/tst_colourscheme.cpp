@@ -16,6 +16,7 @@ private slots:
 
     void namedColoursFollowAChangedScheme_data() {
         QTest::addColumn<int>("changes");
+        QTest::newRow("the scheme at start") << 0;
         QTest::newRow("light to dark") << 1;
         QTest::newRow("light to dark and back") << 2;
         QTest::newRow("three changes") << 3;
@@ -87,20 +88,6 @@ private:
         return dark;
     }
 
-    void coloursFollowThePalette() {
-        Window w;
-        const QPalette system = QApplication::palette();
-        auto textOf = [](QWidget* control) { return control->palette().color(QPalette::Text); };
-        QCOMPARE(w.edit("EdtMeaning")->palette().color(QPalette::Base),
-                 system.color(QPalette::ToolTipBase));
-        QCOMPARE(w.edit("EdtPast")->palette().color(QPalette::Base), system.color(QPalette::Base));
-        QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Active, QPalette::Text));
-        w.click(w.get("RadHide"));
-        QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Disabled, QPalette::Text));
-        QCOMPARE(w.get("LblDeveloper")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-        QCOMPARE(w.get("LblCounter")->palette().color(QPalette::WindowText),
-                 system.color(QPalette::Disabled, QPalette::Text));
-    }
 };
 
 QTEST_MAIN(ColourSchemeTest)
