@@ -3,7 +3,6 @@
 #include "window/appearance/LearnerScheme.h"
 
 #include <QWidget>
-#include <stdexcept>
 
 namespace tavolen {
 
@@ -21,7 +20,8 @@ constexpr NamedSystemColour kSystemColours[] = {
 };
 
 // A name the form gives that no colour has is a fault of the form, which no control may hide
-// behind a colour of its own choosing: it fails the window's creation, and with it every test.
+// behind a colour of its own choosing: the program stops at once, naming both, and with it every
+// test of the window.
 QColor namedColour(const QWidget& control, const QString& name, const QPalette& system) {
     if (name == u"clMaroon")
         return QColor(128, 0, 0);
@@ -29,9 +29,8 @@ QColor namedColour(const QWidget& control, const QString& name, const QPalette& 
         if (entry.name == name)
             return entry.colour.in(system);
     }
-    throw std::invalid_argument("the control " + control.objectName().toStdString() +
-                                " names the colour \"" + name.toStdString() +
-                                "\", which the program does not know");
+    qFatal("The control %s names the colour \"%s\", which the program does not know",
+           qPrintable(control.objectName()), qPrintable(name));
 }
 
 void applyOwnColours(QWidget* control, const QPalette& system) {
