@@ -18,9 +18,12 @@ findings=$(lintian --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-cha
     grep -v "running with root privileges is not recommended" || true)
 check "lintian finds no error and no warning" test -z "$findings"
 [[ -z $findings ]] || echo "$findings"
-unhardened=$(lintian --display-info --tags hardening-no-relro,hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie \
-    "$package" 2>&1 | grep -v "running with root privileges is not recommended" || true)
-check "the program is hardened: relro, bindnow, fortify, PIE" test -z "$unhardened"
+# The sanitizer build leaves fortify out: its own checks take those functions' place.
+hardening=hardening-no-relro,hardening-no-bindnow,hardening-no-pie
+grep -q '^TAVOLEN_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" || hardening+=,hardening-no-fortify-functions
+unhardened=$(lintian --display-info --tags "$hardening" "$package" 2>&1 |
+    grep -v "running with root privileges is not recommended" || true)
+check "the program is hardened: ${hardening//hardening-no-/}" test -z "$unhardened"
 [[ -z $unhardened ]] || echo "$unhardened"
 maintainer=$(grep -oP '^TAVOLEN_MAINTAINER:STRING=\K.*' "$build/CMakeCache.txt")
 check "the maintainer is the build's" test "$(dpkg-deb --field "$package" Maintainer)" = "$maintainer"
