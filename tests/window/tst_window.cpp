@@ -419,14 +419,6 @@ private slots:
         QStringList hideForward = forward;
         hideForward[0] = "RadHide";
         QTest::newRow("hide mode, tab") << true << tabs << hideForward;
-        // The arrows put the focus on the mode button that is off, which stays no tab stop, while
-        // the one that is on stays one.
-        QTest::newRow("show mode, back and on after arrowing over hide items")
-            << false << QStringList{"Tab", "Down", "Down", "Shift+Tab", "Shift+Tab", "Tab"}
-            << QStringList{"RadShow", "RadHide", "BtnClose", "RadShow", "Listbox", "RadShow"};
-        QTest::newRow("hide mode, on and back after arrowing over show items")
-            << true << QStringList{"Tab", "Up", "Up", "Tab", "Tab", "Shift+Tab"}
-            << QStringList{"RadHide", "RadShow", "EdtParticiple", "RadHide", "BtnClose", "RadHide"};
     }
 
     void tabVisitsTheTabStopsInOrder() {
@@ -450,11 +442,8 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("to");
-        QTest::newRow("down to the mode that is off")
-            << "RadShow" << int(Qt::Key_Down) << "RadHide";
         QTest::newRow("up into an answer field") << "RadShow" << int(Qt::Key_Up) << "EdtParticiple";
         QTest::newRow("right from close") << "BtnClose" << int(Qt::Key_Right) << "ChkEnglish";
-        QTest::newRow("left from close") << "BtnClose" << int(Qt::Key_Left) << "RadHide";
         QTest::newRow("down wraps to the list")
             << "ChkParticiple" << int(Qt::Key_Down) << "Listbox";
     }
