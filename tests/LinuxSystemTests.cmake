@@ -150,6 +150,14 @@ if(have_accessibility_session AND DEBIAN_PYTHON3)
     tavolen_label(system mode_keys)
 endif()
 
+# Every text's contrast, read from captures of the window under each colour scheme tried.
+tavolen_tools_found(have_contrast_checks ${x_session} import)
+if(have_contrast_checks AND DEBIAN_PYTHON3)
+    tavolen_gui_test(scheme_contrast test_scheme_contrast ${program})
+    set_tests_properties(scheme_contrast PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system scheme_contrast)
+endif()
+
 # What the Orca screen reader says of a learner's walk. Orca will not start beside another Orca of
 # the same user, so each run has a PID namespace of its own. It takes a minute, a minute and a
 # half against the sanitizers' program, where it passes too; only the ordinary build runs it, to

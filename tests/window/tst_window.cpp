@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "ui_TForm1.h"
+#include "window/appearance/ReadableInk.h"
 #include "window/controls/FlagPicture.h"
 #include "window/controls/TypeAhead.h"
 
@@ -702,10 +703,14 @@ private slots:
         QCOMPARE(w.edit("EdtPast")->palette().color(QPalette::Base), system.color(QPalette::Base));
         QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Active, QPalette::Text));
         w.click(w.get("RadHide"));
-        QCOMPARE(textOf(w.edit("EdtPast")), system.color(QPalette::Disabled, QPalette::Text));
+        // Qt's own disabled grey is too pale to read on its window and face colours: dimmed text
+        // is drawn in its placeholder text colour.
+        const QColor placeholder = system.color(QPalette::PlaceholderText);
+        QCOMPARE(textOf(w.edit("EdtPast")),
+                 ReadableInk::over(placeholder, system.color(QPalette::Base)));
         QCOMPARE(w.get("LblDeveloper")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
         QCOMPARE(w.get("LblCounter")->palette().color(QPalette::WindowText),
-                 system.color(QPalette::Disabled, QPalette::Text));
+                 ReadableInk::over(placeholder, system.color(QPalette::Window)));
     }
 
     void everyControlHasANameAPersonWouldSay_data() {
