@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/PlatformStartReport.h"
+#include "app/ProgramSetup.h"
 #include "study/RandomSource.h"
 #include "window/TForm1.h"
 #include "window/appearance/FormFonts.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     tavolen::PlatformStartReport::install(); // no display: one line and exit code 1, not an abort
     tavolen::chooseFontEngine();             // before the platform starts, which reads it
     tavolen::Application application(argc, argv);
+    tavolen::setUpProgram();
     tavolen::ClockSeededRandom random; // seeded at the window's first activation
     tavolen::TForm1 Form1(random);     // created hidden, its controls filled
     Form1.show();                      // placed, shown and activated

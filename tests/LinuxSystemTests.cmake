@@ -6,7 +6,7 @@ set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon)
 # the test's own.
 tavolen_tools_found(have_unshare unshare mount)
 if(have_unshare)
-    foreach(suite tst_window tst_fonts)
+    foreach(suite tst_window tst_layout tst_fonts)
         add_test(NAME ${suite}_without_wine_fonts COMMAND unshare --mount sh -c
             "mount -t tmpfs none /usr/share/wine/fonts && exec \"$0\"" $<TARGET_FILE:${suite}>)
         set_tests_properties(${suite}_without_wine_fonts PROPERTIES
@@ -94,7 +94,7 @@ tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli 
 if(have_install_checks)
     add_test(NAME install COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh
         ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install
-        ${TAVOLEN_VERSION_FOUR_PARTS} ${TAVOLEN_RELEASE_DATE})
+        ${PROJECT_VERSION} ${TAVOLEN_RELEASE_DATE})
     set_tests_properties(install PROPERTIES RUN_SERIAL ON)
     tavolen_label(system install)
 endif()
@@ -120,7 +120,8 @@ endif()
 # reader hears from the program; the D-Bus session is the test's own.
 tavolen_tools_found(have_accessibility_session ${x_session})
 if(have_accessibility_session AND DEBIAN_PYTHON3)
-    tavolen_gui_test(learner_session test_learner ${program})
+    tavolen_gui_test(learner_session test_learner ${program}
+        ENVIRONMENT TAVOLEN_CATALOGUE=$<TARGET_FILE:print_catalogue>)
     tavolen_gui_test(screen_reader test_screen_reader ${program})
     set_tests_properties(learner_session screen_reader PROPERTIES RUN_SERIAL ON)
     tavolen_label(system learner_session screen_reader)

@@ -1,9 +1,7 @@
 #include "window/TForm1.h"
 
 #include "ui_TForm1.h"
-#include "window/AccessibleFactory.h"
 #include "window/FocusOrder.h"
-#include "window/appearance/AlignedFrameStyle.h"
 #include "window/appearance/FormFonts.h"
 #include "window/appearance/NamedColours.h"
 #include "window/appearance/SchemeFollower.h"
@@ -34,9 +32,6 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random) {
-    provideTahoma();
-    provideAccessibleInterfaces();
-    provideAlignedFrames();
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
     new DesktopPlacement(*this);

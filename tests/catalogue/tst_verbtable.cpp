@@ -249,10 +249,14 @@ private slots:
     void noCellIsLongerThanTheLongestOfItsColumn() {
         QFETCH(Column, column);
         QFETCH(QString, longest);
-        int longestLength = 0;
-        for (int row = 1; row <= table.TotalItems(); ++row)
-            longestLength = std::max<int>(longestLength, table.ArrVerbs(row, column).size());
-        QCOMPARE(longestLength, longest.size());
+        // The first cell of the greatest length, by its text: the width every field must show.
+        QString longestCell;
+        for (int row = 1; row <= table.TotalItems(); ++row) {
+            const QString cell = table.ArrVerbs(row, column);
+            if (cell.size() > longestCell.size())
+                longestCell = cell;
+        }
+        QCOMPARE(longestCell, longest);
     }
 
     void germanOrderSortsTheInfinitivesIntoRowOrder() {

@@ -3,7 +3,7 @@ through the accessibility tree (AT-SPI), as a screen reader reads it. Each case 
 and walks it to where the case begins."""
 import unittest
 
-from harness import x11
+from harness import config, x11
 from harness.accessible import PLACEHOLDER, AccessibleTestCase, wait_for
 
 SCHWEIGEN_HIDDEN = [PLACEHOLDER, PLACEHOLDER, "schwieg", PLACEHOLDER]
@@ -90,25 +90,27 @@ class Learner(AccessibleTestCase):
         wait_for("row 126", lambda: self.counter() == "126 / 192")
 
     def draws(self):
-        """From "schreiten", hidden, draws a random verb: one of the past tense shown always."""
+        """From "schreiten", hidden, draws a random verb, and gives its row of the verb table: the
+        verb selected, its counter, and all but its past tense hidden."""
         self.hidden_on_schreiten()
         self.click("Random verb")
         wait_for("another verb", lambda: self.counter() != "126 / 192")
         position = self.selected_position()
+        row = config.catalogue()[position]
+        self.assertEqual(self.selected_verb(), row[0])
         self.assertEqual(self.counter(), f"{position + 1} / 192")
-        self.assertEqual(self.answers()[0::3], [PLACEHOLDER, PLACEHOLDER])
-        self.assertRegex(self.answers()[2], r"^[a-zäöüß()]+( \([a-zäöüß]+\))?$")
+        self.assertEqual(self.answers(), [PLACEHOLDER, PLACEHOLDER, row[3], PLACEHOLDER])
+        return row
 
     def test_draws_a_random_verb(self):
         self.draws()
 
     def test_shows_everything_again(self):
-        self.draws()
-        position = self.selected_position()
+        row = self.draws()
         self.click("Show items")
         wait_for("the Show mode", lambda: PLACEHOLDER not in self.answers())
-        self.assertEqual(self.counter(), f"{position + 1} / 192")
-        self.assertTrue(all(self.answers()[1:]))
+        self.assertEqual(self.selected_verb(), row[0])
+        self.assertEqual(self.answers(), row[1:])
 
     def test_closes_with_exit_code_zero(self):
         self.draws()

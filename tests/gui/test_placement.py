@@ -1,11 +1,12 @@
 """The window opens with its outer rectangle, frame and title bar included, centred on the
 desktop, with the halves rounded down, every time: over 50 starts on a 1280 x 800 screen, 25 of
-them one after another and 25 in batches of five started at once."""
+them one after another and 25 in batches of five started at once. Where the window manager says
+that it tells a window's frame before mapping it and never does, the window opens all the same."""
 import unittest
 
 from harness import x11
 from harness.cases import SessionTestCase
-from harness.waiting import comes_true
+from harness.waiting import comes_true, wait_for
 from harness.xsession import XSession, xvfb
 
 
@@ -44,6 +45,25 @@ class Placement(SessionTestCase):
                 wrong += self.start_at_once(1)
             starts += 10
         self.assertEqual(wrong, [], f"all {starts} windows centred (outer 358,148 564x505)")
+
+
+class PlacementWithoutAnAnswer(SessionTestCase):
+    """No window manager, but a root window that says one answers _NET_REQUEST_FRAME_EXTENTS."""
+
+    @classmethod
+    def session(cls):
+        session = XSession(server=xvfb("1280x800"), window_manager=None)
+        x11.run("xprop", "-root", "-f", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED",
+                "_NET_REQUEST_FRAME_EXTENTS")
+        return session
+
+    def test_the_window_opens_centred_without_a_frame(self):
+        program = self.start()
+        window = x11.shown_window(program.pid)
+        wait_for("the window centred, unframed", lambda: x11.measure(window).outer == "359,158 562x484", 5)
+        x11.click(window, 5, 5)  # activated by the learner's first click, it stays
+        wait_for("the window to hold the focus", lambda: x11.focused_window() == window, 10)
+        self.assertEqual(x11.measure(window).outer, "359,158 562x484")
 
 
 if __name__ == "__main__":

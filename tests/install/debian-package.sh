@@ -31,9 +31,14 @@ check "installs cleanly" dpkg --root="$work/root" --force-depends --force-not-ro
 check "is listed as installed" grep -q "^Status: install ok installed" "$work/root/var/lib/dpkg/status"
 for path in usr/bin/tavolen usr/share/applications/org.tavolen.Tavolen.desktop \
     usr/share/metainfo/org.tavolen.Tavolen.metainfo.xml \
-    usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png usr/share/doc/tavolen/fonts/COPYING; do
+    usr/share/icons/hicolor/256x256/apps/org.tavolen.Tavolen.png usr/share/doc/tavolen/fonts/COPYING \
+    usr/share/doc/tavolen/LICENSE; do
     check "holds /$path" test -e "$work/root/$path"
 done
+
+metainfo=$work/root/usr/share/metainfo/org.tavolen.Tavolen.metainfo.xml
+check "the metainfo's release is the package's version" \
+    grep -qF "<release version=\"$(dpkg-deb --field "$package" Version)\"" "$metainfo"
 
 check "installed program opens its window and closes with exit code 0" \
     python3 -m harness opens-and-closes "$work/root/usr/bin/tavolen"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# lintian finds no error and no warning in the Debian package. The tags let through are those of
+# lintian finds no error and no warning in the Debian package, nor a note that the program lacks
+# one of Debian's hardening flags. The tags let through are those of
 # the placeholder maintainer address (bogus-mail-host), which a packager replaces by setting
 # TAVOLEN_MAINTAINER. The package's program is stripped and keeps the build id of the build's
 # own binary, which holds the symbols. Usage: lintian.sh BUILD_DIR WORK_DIR
@@ -17,6 +18,10 @@ findings=$(lintian --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-cha
     grep -v "running with root privileges is not recommended" || true)
 check "lintian finds no error and no warning" test -z "$findings"
 [[ -z $findings ]] || echo "$findings"
+unhardened=$(lintian --display-info --tags hardening-no-relro,hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie \
+    "$package" 2>&1 | grep -v "running with root privileges is not recommended" || true)
+check "the program is hardened: relro, bindnow, fortify, PIE" test -z "$unhardened"
+[[ -z $unhardened ]] || echo "$unhardened"
 maintainer=$(grep -oP '^TAVOLEN_MAINTAINER:STRING=\K.*' "$build/CMakeCache.txt")
 check "the maintainer is the build's" test "$(dpkg-deb --field "$package" Maintainer)" = "$maintainer"
 

@@ -1,7 +1,9 @@
 #include "StudySession.h"
 
 #include <QTest>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 using namespace tavolen;
 using namespace tavolen::test;
@@ -157,16 +159,26 @@ private slots:
         QCOMPARE(picker.draw(2, 2), 1); // row 2, selected, comes up twice and is passed over
     }
 
-    void programSequenceStaysInRange() {
-        ClockSeededRandom random;
-        random.Randomize();
-        std::set<int> seen;
-        for (int i = 0; i < 2000; ++i) {
-            const int value = random.Random(5);
-            QVERIFY(value >= 0 && value < 5);
-            seen.insert(value);
+    // The picker on the program's own sequence, as a learner's run has it: each Randomize gives
+    // another cycle, and every cycle holds every row once, its first never the row selected.
+    void programSequenceGivesEveryRowOnceInAnotherOrderEachRun() {
+        const Row total = 192;
+        std::vector<std::vector<Row>> cycles;
+        for (int run = 0; run < 2; ++run) {
+            ClockSeededRandom random;
+            random.Randomize();
+            RandomPicker picker(random);
+            picker.ResetRandomize();
+            std::vector<Row> cycle;
+            for (int draw = 0; draw < total; ++draw)
+                cycle.push_back(picker.draw(total, 1));
+            QVERIFY(cycle.front() != 1);
+            QCOMPARE(std::set<Row>(cycle.begin(), cycle.end()).size(), std::size_t(total));
+            QCOMPARE(*std::min_element(cycle.begin(), cycle.end()), Row(1));
+            QCOMPARE(*std::max_element(cycle.begin(), cycle.end()), total);
+            cycles.push_back(cycle);
         }
-        QCOMPARE(int(seen.size()), 5);
+        QVERIFY(cycles[0] != cycles[1]);
     }
 };
 

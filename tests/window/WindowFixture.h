@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramSetup.h"
 #include "study/ScriptedRandom.h"
 #include "window/TForm1.h"
 #include "window/controls/AnswerEdit.h"
@@ -25,12 +26,18 @@ struct Window {
     mutable bool pointerInWindow = false;
 
     explicit Window(tavolen::test::ScriptedRandom::Seed seed = {20261216})
-        : random(seed), form(std::make_unique<TForm1>(random)) {
+        : random(seed), form(createForm(random)) {
         list()->setClock([this] { return nowMs; });
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
             qFatal("the window did not become active");
+    }
+
+    // The window as the program creates it, once the program is set up as its entry sets it up.
+    static std::unique_ptr<TForm1> createForm(RandomSource& random) {
+        setUpProgram();
+        return std::make_unique<TForm1>(random);
     }
 
     template <typename Control = QWidget> Control* get(const char* name) const {

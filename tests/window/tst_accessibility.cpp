@@ -318,6 +318,52 @@ private slots:
         QCOMPARE(w.list()->itemIndex(), 21);
         QCOMPARE(w.counter(), QStringLiteral("22 / 192"));
     }
+
+    void everyControlHasANameAPersonWouldSay_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spoken");
+        const char* names[][2] = {{"Listbox", "Verbs"},
+                                  {"EdtMeaning", "English"},
+                                  {"EdtPresent", "Present Tense"},
+                                  {"EdtPast", "Past Tense"},
+                                  {"EdtParticiple", "Past Participle"},
+                                  {"ChkEnglish", "Show English always"},
+                                  {"ChkPresent", "Show Present Tense always"},
+                                  {"ChkPast", "Show Past Tense always"},
+                                  {"ChkParticiple", "Show Past Participle always"},
+                                  {"RadShow", "Show items"},
+                                  {"RadHide", "Hide items"},
+                                  {"BtnClose", "Close"},
+                                  {"Image1", "Random verb"}};
+        for (const auto& [control, spoken] : names)
+            QTest::newRow(control) << QString(control) << QString(spoken);
+    }
+
+    void everyControlHasANameAPersonWouldSay() {
+        QFETCH(QString, control);
+        QFETCH(QString, spoken);
+        Window w;
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(w.get(control.toLatin1().constData()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    }
+
+    void screenReaderReadsTheCounterAndNeverAHiddenAnswer() {
+        Window w;
+        // The counter's name is what it reads, so each new reading is announced as it comes.
+        QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(w.get("LblCounter"));
+        QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("Verb counter"));
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("1 / 192"));
+        QTest::keyClick(w.list(), Qt::Key_End);
+        QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("192 / 192"));
+        QAccessibleInterface* credit = QAccessible::queryAccessibleInterface(w.get("LblDeveloper"));
+        QCOMPARE(credit->text(QAccessible::Name), Study::creditText());
+
+        w.click(w.get("RadHide"));
+        QAccessibleInterface* past = QAccessible::queryAccessibleInterface(w.edit("EdtPast"));
+        QCOMPARE(past->text(QAccessible::Value), QStringLiteral("click ..."));
+    }
 };
 
 QTEST_MAIN(AccessibilityTest)

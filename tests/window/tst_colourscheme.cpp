@@ -3,7 +3,7 @@
 #include "window/appearance/ReadableInk.h"
 
 #include <QApplication>
-#include <stdexcept>
+#include <QProcess>
 
 using namespace tavolen;
 using namespace tavolen::test;
@@ -17,6 +17,7 @@ private slots:
 
     void namedColoursFollowAChangedScheme_data() {
         QTest::addColumn<int>("changes");
+        QTest::newRow("the scheme at start") << 0;
         QTest::newRow("light to dark") << 1;
         QTest::newRow("light to dark and back") << 2;
         QTest::newRow("three changes") << 3;
@@ -60,6 +61,13 @@ private slots:
                      scheme.color(QPalette::Disabled, QPalette::Text));
             QVERIFY(credit != QColor(128, 0, 0));
         } else {
+            // Qt's own disabled grey is too pale on its window and face colours: dimmed text is
+            // drawn in its placeholder text colour.
+            const QColor placeholder = scheme.color(QPalette::PlaceholderText);
+            QCOMPARE(text(w.get("LblCounter"), QPalette::WindowText),
+                     ReadableInk::over(placeholder, face));
+            QCOMPARE(text(w.edit("EdtMeaning")),
+                     ReadableInk::over(placeholder, scheme.color(QPalette::ToolTipBase)));
             QCOMPARE(credit, QColor(128, 0, 0));
         }
         // The dimmed colour still marks the hidden fields: pointing and leaving work as before.
@@ -173,28 +181,49 @@ private slots:
         }
     }
 
-    void aColourNameTheProgramDoesNotKnowFailsLoudly_data() {
-        QTest::addColumn<QByteArray>("property");
+    void aColourNameTheProgramDoesNotKnowStopsTheProgram_data() {
+        QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("name");
-        QTest::newRow("text, misspelt") << QByteArray("textColour") << QStringLiteral("clMaron");
-        QTest::newRow("text, another case")
-            << QByteArray("textColour") << QStringLiteral("clgraytext");
-        QTest::newRow("base, unknown") << QByteArray("baseColour") << QStringLiteral("clBtnFace");
+        QTest::newRow("text, misspelt") << "textColour"
+                                        << "clMaron";
+        QTest::newRow("text, another case") << "textColour"
+                                            << "clgraytext";
+        QTest::newRow("base, unknown") << "baseColour"
+                                       << "clBtnFace";
     }
 
-    void aColourNameTheProgramDoesNotKnowFailsLoudly() {
-        QFETCH(QByteArray, property);
+    void aColourNameTheProgramDoesNotKnowStopsTheProgram() {
+        QFETCH(QString, property);
         QFETCH(QString, name);
+        // The program stops, so in a process of its own: this suite, told to apply the one name.
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kApplyColour), property, name});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
+                 "the program went on");
+        const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("LblMisnamed")) &&
+                     said.contains(QStringLiteral("\"%1\"").arg(name)),
+                 qPrintable(said));
+        // The same form with every name known.
+        QCOMPARE(applyColourTo(property, QStringLiteral("clMaroon")), QColor(128, 0, 0));
+    }
+
+public:
+    static constexpr const char* kApplyColour = "--apply-colour";
+
+    // Applies the named colours to a form with a label that names `name` in `property`, and gives
+    // the label's text colour.
+    static QColor applyColourTo(const QString& property, const QString& name) {
         QWidget form;
         auto* known = new QLabel(&form);
         known->setProperty("textColour", QStringLiteral("clMaroon"));
-        auto* misnamed = new QLabel(&form);
-        misnamed->setObjectName(QStringLiteral("LblMisnamed"));
-        misnamed->setProperty(property.constData(), name);
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, applyNamedColours(&form));
-        misnamed->setProperty(property.constData(), QStringLiteral("clGrayText"));
-        applyNamedColours(&form); // the same form, every name known
-        QCOMPARE(known->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        auto* label = new QLabel(&form);
+        label->setObjectName(QStringLiteral("LblMisnamed"));
+        label->setProperty(property.toLatin1().constData(), name);
+        applyNamedColours(&form);
+        return known->palette().color(QPalette::WindowText);
     }
 
 private:
@@ -209,5 +238,15 @@ private:
     }
 };
 
-QTEST_MAIN(ColourSchemeTest)
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], ColourSchemeTest::kApplyColour) == 0) {
+        ColourSchemeTest::applyColourTo(QString::fromLocal8Bit(argv[2]),
+                                        QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    ColourSchemeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_colourscheme.moc"

@@ -43,25 +43,38 @@ private slots:
 
     void titlesAndTextsAreTahoma_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
         QTest::addColumn<QString>("face");
-        // The notes are left out: their italic is drawn from the regular face, unless a system
-        // Tahoma has an italic one.
-        const char* rows[][2] = {{"Listbox", "Regular"},
-                                 {"LblPresent", "Bold"},
-                                 {"EdtPast", "Regular"},
-                                 {"BtnClose", "Regular"}};
-        for (const auto& [name, face] : rows)
-            QTest::newRow(name) << QString(name) << QString(face);
+        // The note's face is not compared: its italic is drawn from the regular face, unless a
+        // system Tahoma has an italic one.
+        QTest::newRow("list") << "Listbox" << 17 << false << false << "Regular";
+        QTest::newRow("title") << "LblPast" << 16 << true << false << "Bold";
+        QTest::newRow("another title") << "LblPresent" << 16 << true << false << "Bold";
+        QTest::newRow("note") << "LblPastItalic" << 16 << false << true << QString();
+        QTest::newRow("field") << "EdtPast" << 16 << false << false << "Regular";
+        QTest::newRow("close") << "BtnClose" << 19 << false << false << "Regular";
+        QTest::newRow("counter") << "LblCounter" << 13 << false << false << "Regular";
+        QTest::newRow("box, the window's") << "ChkPast" << 11 << false << false << "Regular";
     }
 
     void titlesAndTextsAreTahoma() {
         QFETCH(QString, name);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
         QFETCH(QString, face);
         Window w;
-        const QFontInfo info(w.get(name.toLatin1().constData())->font());
+        const QFont font = w.get(name.toLatin1().constData())->font();
+        const QFontInfo info(font);
         QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.italic(), italic);
         // A bold face drawn as such, not the regular one emboldened on the fly.
-        QCOMPARE(info.styleName(), face);
+        if (!face.isEmpty())
+            QCOMPARE(info.styleName(), face);
     }
 
     void theSystemsTahomaComesFirst() {

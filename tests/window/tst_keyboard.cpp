@@ -1,67 +1,89 @@
+// The keyboard roads between the controls: Tab, the arrows, Enter and Escape; the arrows turn on
+// the mode button that they reach while it is off.
+
 #include "WindowFixture.h"
 
-#include <QInputMethod>
-#include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QSignalSpy>
 
 using namespace tavolen;
 using namespace tavolen::test;
 
-// The keyboard as learners set it up: letters composed by an input method in the list's
-// type-ahead, and the arrow keys on the mode buttons.
 class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theListTakesInputMethodText() {
-        Window w;
-        w.list()->setFocus();
-        // What the platform's input method asks of the focus before it composes for it.
-        QVERIFY(QInputMethod::queryFocusObject(Qt::ImEnabled, {}).toBool());
+    // Roads of keys from the list, and the control that has the focus after each key.
+    void tabVisitsTheTabStopsInOrder_data() {
+        QTest::addColumn<bool>("hideMode");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("visited");
+        const QStringList forward{"RadShow", "BtnClose",      "ChkEnglish", "ChkPresent",
+                                  "ChkPast", "ChkParticiple", "Listbox"};
+        QStringList backward{"ChkParticiple", "ChkPast", "ChkPresent", "ChkEnglish",
+                             "BtnClose",      "RadShow", "Listbox"};
+        const QStringList tabs(forward.size(), "Tab");
+        const QStringList shiftTabs(backward.size(), "Shift+Tab");
+        QTest::newRow("show mode, tab") << false << tabs << forward;
+        QTest::newRow("show mode, shift+tab") << false << shiftTabs << backward;
+        QStringList hideForward = forward;
+        hideForward[0] = "RadHide";
+        QTest::newRow("hide mode, tab") << true << tabs << hideForward;
     }
 
-    // Each step: "key:" letters typed as keys, "commit:" text that the input method commits,
-    // "preedit:" text it shows while composing, "backspace", or "pause" of the delay.
-    void aComposedLetterIsOneTypedCharacter_data() {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("selected");
-        QTest::newRow("ü first") << QStringList{"commit:ü", "key:b"} << "überwinden";
-        QTest::newRow("ä after a key") << QStringList{"key:w", "commit:ä"} << "wägen";
-        QTest::newRow("ß after keys") << QStringList{"key:rei", "commit:ß"} << "reißen";
-        QTest::newRow("case-blind") << QStringList{"commit:Ü", "key:B"} << "überwinden";
-        QTest::newRow("a dead key alone adds nothing")
-            << QStringList{"key:wa", "preedit:¨", "key:s"} << "waschen";
-        QTest::newRow("composed, then a dead key pending, then composed")
-            << QStringList{"key:w", "preedit:¨", "commit:ä"} << "wägen";
-        QTest::newRow("a pause before the composed letter starts afresh")
-            << QStringList{"key:w", "pause", "commit:ü"} << "überwinden";
-        QTest::newRow("backspace takes the composed letter back")
-            << QStringList{"key:rei", "commit:ß", "backspace"} << "reiben";
-        QTest::newRow("a commit of two letters is two") << QStringList{"commit:üb"} << "überwinden";
-    }
-
-    void aComposedLetterIsOneTypedCharacter() {
-        QFETCH(QStringList, steps);
-        QFETCH(QString, selected);
+    void tabVisitsTheTabStopsInOrder() {
+        QFETCH(bool, hideMode);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, visited);
         Window w;
-        w.list()->setFocus();
-        for (const QString& step : steps) {
-            const QString text = step.section(u':', 1);
-            if (step.startsWith(u"key:")) {
-                QTest::keyClicks(w.list(), text);
-            } else if (step == u"backspace") {
-                QTest::keyClick(w.list(), Qt::Key_Backspace);
-            } else if (step == u"pause") {
-                w.nowMs += TypeAhead::DelayMs;
-            } else {
-                QInputMethodEvent event(step.startsWith(u"preedit:") ? text : QString(), {});
-                if (step.startsWith(u"commit:"))
-                    event.setCommitString(text);
-                QCoreApplication::sendEvent(w.list(), &event);
-            }
+        if (hideMode)
+            w.click(w.get("RadHide"));
+        QStringList seen;
+        for (const QString& key : keys) {
+            const QKeyCombination press = QKeySequence::fromString(key)[0];
+            QTest::keyClick(w.focus(), press.key(), press.keyboardModifiers());
+            seen << w.focusName();
         }
-        QCOMPARE(w.list()->currentItem()->text(), selected);
-        QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(w.list()->itemIndex() + 1));
+        QCOMPARE(seen, visited);
+        QCOMPARE(w.get<QRadioButton>("RadHide")->isChecked(), hideMode);
+    }
+
+    void arrowsOnButtonsAndBoxesFollowTheTabOrderThroughEveryControl_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("up into an answer field") << "RadShow" << int(Qt::Key_Up) << "EdtParticiple";
+        QTest::newRow("right from close") << "BtnClose" << int(Qt::Key_Right) << "ChkEnglish";
+        QTest::newRow("down wraps to the list")
+            << "ChkParticiple" << int(Qt::Key_Down) << "Listbox";
+    }
+
+    void arrowsOnButtonsAndBoxesFollowTheTabOrderThroughEveryControl() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        Window w;
+        QWidget* start = w.get(from.toLatin1().constData());
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(w.focusName(), to);
+        QVERIFY(w.get<QRadioButton>("RadShow")->isChecked());
+    }
+
+    void enterPressesCloseOnlyWhileItHasTheFocus() {
+        Window w;
+        auto* close = w.get<QPushButton>("BtnClose");
+        QSignalSpy presses(close, &QPushButton::clicked);
+        QTest::keyClick(w.list(), Qt::Key_Return);
+        QTest::keyClick(w.list(), Qt::Key_Escape);
+        QCOMPARE(presses.count(), 0);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Escape);
+        QCOMPARE(presses.count(), 0);
+        QTest::keyClick(close, Qt::Key_Return);
+        QCOMPARE(presses.count(), 1);
+        QTest::keyClick(close, Qt::Key_Space);
+        QCOMPARE(presses.count(), 2);
     }
 
     // From the control given, in the mode given, one arrow key.

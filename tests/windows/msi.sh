@@ -33,7 +33,8 @@ install_code=0
 wine_in_prefix msiexec /i "$msi_path" /qn || install_code=$?
 check "msiexec /i /qn ends with 0 (was $install_code)" test "$install_code" = 0
 check "the program in Program Files\\Tavolen" test -f "$folder/tavolen.exe"
-check "its read-me and Qt's licence beside it" test -f "$folder/README.txt" -a -f "$folder/licenses/LGPL-3.0-only.txt"
+check "its read-me, its licence and Qt's licence beside it" \
+    test -f "$folder/README.txt" -a -f "$folder/LICENSE.txt" -a -f "$folder/licenses/LGPL-3.0-only.txt"
 check "a Start menu shortcut" test -n "$(shortcuts)"
 
 key=$(entries | awk -F'|' '$2 == "DisplayName" && $3 == "Tavolen" { print $1 }' | head -n 1)

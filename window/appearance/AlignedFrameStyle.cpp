@@ -52,6 +52,8 @@ void AlignedFrameStyle::drawAligned(PrimitiveElement element, Option option, QPa
 }
 
 void provideAlignedFrames() {
+    if (dynamic_cast<const AlignedFrameStyle*>(QApplication::style()))
+        return; // provided already
     const QString style = QApplication::style()->name();
     if (style.compare(u"windows", Qt::CaseInsensitive) == 0 ||
         style.compare(u"windowsvista", Qt::CaseInsensitive) == 0)

@@ -24,7 +24,7 @@ private:
                      const QWidget* widget) const;
 };
 
-// Puts the style over the application's when that is one of Windows' styles.
+// Puts the style over the application's when that is one of Windows' styles and has it not yet.
 void provideAlignedFrames();
 
 } // namespace tavolen

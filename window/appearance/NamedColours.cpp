@@ -4,7 +4,6 @@
 #include "window/appearance/ReadableInk.h"
 
 #include <QWidget>
-#include <stdexcept>
 
 namespace tavolen {
 
@@ -24,7 +23,8 @@ constexpr NamedSystemColour kSystemColours[] = {
 };
 
 // A name the form gives that no colour has is a fault of the form, which no control may hide
-// behind a colour of its own choosing: it fails the window's creation, and with it every test.
+// behind a colour of its own choosing: the program stops at once, naming both, and with it every
+// test of the window.
 QColor namedColour(const QWidget& control, const QString& name, const QPalette& system) {
     if (name == u"clMaroon")
         return QColor(128, 0, 0);
@@ -32,9 +32,8 @@ QColor namedColour(const QWidget& control, const QString& name, const QPalette& 
         if (entry.name == name)
             return entry.colour.in(system);
     }
-    throw std::invalid_argument("the control " + control.objectName().toStdString() +
-                                " names the colour \"" + name.toStdString() +
-                                "\", which the program does not know");
+    qFatal("The control %s names the colour \"%s\", which the program does not know",
+           qPrintable(control.objectName()), qPrintable(name));
 }
 
 // The ink of a control's named text colour on the window's face, where the form's labels stand.

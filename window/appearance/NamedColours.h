@@ -32,7 +32,7 @@ void setInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& c
 
 // Gives each control of a form the colours that its "textColour" and "baseColour" properties
 // name: the system colours ("clGrayText", "clInfoBk", "clWindow") from the learner's
-// scheme, and the fixed "clMaroon". Throws std::invalid_argument where a control names any other.
+// scheme, and the fixed "clMaroon". Stops the program where a control names any other.
 // A named text colour is drawn on the window's face: where it does not read there, in the ink
 // that does (ReadableInk); so is the text of a selected entry on its highlight.
 void applyNamedColours(QWidget* form);

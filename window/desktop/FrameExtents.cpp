@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
-#include <thread>
+#include <poll.h>
 #elif defined(Q_OS_WIN)
 #include <QGuiApplication>
 #include <windows.h>
@@ -21,20 +19,21 @@ namespace tavolen {
 #ifdef TAVOLEN_X11
 namespace {
 
-template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+// How long the start waits for a window manager that says it tells the frame before mapping.
+constexpr std::chrono::milliseconds kFrameAnswerLimit{1000};
 
-ReplyPointer<xcb_get_property_reply_t> rootProperty(xcb_connection_t* connection, xcb_window_t root,
-                                                    const char* name) {
-    return {xcb_get_property_reply(
-                connection,
-                xcb_get_property(connection, false, root, x11Atom(name), XCB_ATOM_ATOM, 0, 1024),
-                nullptr),
-            &std::free};
+std::optional<QMargins> readFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    const auto reply = x11Property(connection, window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // The property holds left, right, top and bottom.
+    const auto* sides = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
 
 // Whether the window manager says that it answers _NET_REQUEST_FRAME_EXTENTS.
 bool tellsFrameBeforeMapping(xcb_connection_t* connection, xcb_window_t root) {
-    const auto supported = rootProperty(connection, root, "_NET_SUPPORTED");
+    const auto supported = x11Property(connection, root, "_NET_SUPPORTED", XCB_ATOM_ATOM, 1024);
     if (!supported || supported->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
@@ -43,9 +42,8 @@ bool tellsFrameBeforeMapping(xcb_connection_t* connection, xcb_window_t root) {
 }
 
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        &std::free);
+    const auto geometry =
+        x11Reply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
@@ -61,24 +59,47 @@ void requestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_wi
     xcb_flush(connection);
 }
 
+bool isFrameExtentsNotify(const xcb_generic_event_t& event, xcb_window_t window) {
+    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    return change.window == window && change.atom == x11Atom("_NET_FRAME_EXTENTS");
+}
+
+// Asks the window manager for the frame of the unmapped `window` and waits for its answer, the
+// property's change, at most `limit`. It listens on a connection of its own: Qt's connection hands
+// its events to the event loop, which runs only once the window is shown.
+std::optional<QMargins> askFrameExtents(xcb_window_t root, xcb_window_t window,
+                                        std::chrono::milliseconds limit) {
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> own(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(own.get()))
+        return std::nullopt;
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &propertyChanges);
+    requestFrameExtents(own.get(), root, window);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        while (const auto event = x11Reply(xcb_poll_for_event(own.get()))) {
+            if (isFrameExtentsNotify(*event, window))
+                return readFrameExtents(own.get(), window);
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (xcb_connection_has_error(own.get()) || left.count() <= 0)
+            return std::nullopt;
+        pollfd readable{xcb_get_file_descriptor(own.get()), POLLIN, 0};
+        poll(&readable, 1, int(left.count()));
+    }
+}
+
 } // namespace
 
 std::optional<QMargins> frameExtents(const QWindow& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return window.frameMargins() * window.devicePixelRatio();
-    const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, xcb_window_t(window.winId()),
-                                                x11Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0,
-                                                4),
-                               nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-        return std::nullopt;
-    // The property holds left, right, top and bottom.
-    const auto* sides = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+    return readFrameExtents(connection, xcb_window_t(window.winId()));
 }
 
 std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window) {
@@ -90,25 +111,13 @@ std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window) {
     const xcb_window_t root = rootOf(connection, client);
     if (!tellsFrameBeforeMapping(connection, root))
         return std::nullopt;
-    requestFrameExtents(connection, root, client);
-    // The window manager answers by setting the property, which the server holds for the asking:
-    // Qt's event queue, which would bring the change, runs only once the window is shown.
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    while (!(frame = frameExtents(window)) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    return frame;
+    return askFrameExtents(root, client, kFrameAnswerLimit);
 }
 
 bool isFrameExtentsChange(const QByteArray& eventType, void* message, const QWindow& window) {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    return change->window == xcb_window_t(window.winId()) &&
-           change->atom == x11Atom("_NET_FRAME_EXTENTS");
+    return eventType == "xcb_generic_event_t" &&
+           isFrameExtentsNotify(*static_cast<const xcb_generic_event_t*>(message),
+                                xcb_window_t(window.winId()));
 }
 
 #else

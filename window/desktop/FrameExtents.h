@@ -18,7 +18,7 @@ std::optional<QMargins> frameExtents(const QWindow& window);
 // The frame as frameExtents() gives it, asked of the window manager first where the window is not
 // framed yet: on X11 a window manager that supports _NET_REQUEST_FRAME_EXTENTS tells the frame
 // that it will put round a window before the window is mapped, so that the window can be placed
-// before it shows. None where the window manager does not tell it within a second.
+// before it shows. None where the window manager does not answer within a second.
 std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window);
 
 // Whether the native event `message` of type `eventType` tells that the window manager has set

@@ -8,8 +8,6 @@
 #include "window/desktop/X11Connection.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #elif defined(Q_OS_WIN)
 #include "window/desktop/FrameExtents.h"
 
@@ -47,12 +45,8 @@ bool isEnlargedNatively(const QWindow& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return false;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, xcb_window_t(window.winId()),
-                                                x11Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
-                               nullptr),
-        &std::free);
+    const auto reply =
+        x11Property(connection, xcb_window_t(window.winId()), "_NET_WM_STATE", XCB_ATOM_ATOM, 64);
     if (!reply || reply->format != 32)
         return false;
     const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));

@@ -1,10 +1,8 @@
 #include "window/desktop/X11Connection.h"
 
 #include <QGuiApplication>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace tavolen {
@@ -20,14 +18,19 @@ xcb_atom_t x11Atom(const char* name) {
     if (known != interned.end())
         return known->second;
     xcb_connection_t* connection = x11Connection();
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
+    const auto reply = x11Reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name),
+        nullptr));
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     interned.emplace(name, atom);
     return atom;
+}
+
+X11Reply<xcb_get_property_reply_t> x11Property(xcb_connection_t* connection, xcb_window_t window,
+                                               const char* name, xcb_atom_t type, uint32_t length) {
+    return x11Reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, x11Atom(name), type, 0, length),
+        nullptr));
 }
 
 } // namespace tavolen

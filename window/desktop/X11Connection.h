@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <memory>
 #include <xcb/xcb.h>
 
 namespace tavolen {
@@ -7,7 +9,20 @@ namespace tavolen {
 // The application's connection to the X server, or none where Qt runs on another platform.
 xcb_connection_t* x11Connection();
 
-// The atom of that name on the application's connection, interned once.
+// The atom of that name on the application's connection, interned once. Atoms are the server's,
+// so they serve on any connection to it.
 xcb_atom_t x11Atom(const char* name);
+
+// A reply of the X server, which xcb hands over to be freed with free(); none where the request
+// failed.
+template <typename Reply> using X11Reply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> X11Reply<Reply> x11Reply(Reply* reply) {
+    return {reply, &std::free};
+}
+
+// The property `name` of `window`, of `type`, at most `length` 32-bit units of it.
+X11Reply<xcb_get_property_reply_t> x11Property(xcb_connection_t* connection, xcb_window_t window,
+                                               const char* name, xcb_atom_t type, uint32_t length);
 
 } // namespace tavolen

@@ -1,6 +1,9 @@
 """What CTest passes in the environment: the program, the form, the test's folder, and what a
-module needs besides (the suite to run under weston, the Wine prefix's probe, the scheme)."""
+module needs besides (the suite to run under weston, the Wine prefix's probe, the scheme, the
+verb table's printer)."""
+import functools
 import os
+import subprocess
 from pathlib import Path
 
 
@@ -32,3 +35,12 @@ def work_dir(name):
         if old.is_file():
             old.unlink()
     return folder
+
+
+@functools.cache
+def catalogue():
+    """The program's verb table, row 1 first, each row its five cells (infinitive, meaning,
+    present, past, participle), as TAVOLEN_CATALOGUE prints it."""
+    printed = subprocess.run([given("TAVOLEN_CATALOGUE")], check=True, capture_output=True,
+                             encoding="utf-8").stdout
+    return [line.split("\t") for line in printed.splitlines()]

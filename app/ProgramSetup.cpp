@@ -1,0 +1,15 @@
+#include "app/ProgramSetup.h"
+
+#include "window/AccessibleFactory.h"
+#include "window/appearance/AlignedFrameStyle.h"
+#include "window/appearance/FormFonts.h"
+
+namespace tavolen {
+
+void setUpProgram() {
+    provideTahoma();
+    provideAccessibleInterfaces();
+    provideAlignedFrames();
+}
+
+} // namespace tavolen
