@@ -18,10 +18,11 @@ from harness.waiting import wait_for as wait_until
 class KeyboardSetup(AccessibleTestCase):
     """The session's keyboard as `layout` sets it (setxkbmap's arguments) for the class, and the
     rows of `typed`: the keys pressed (xdotool's key names) and the verb they select. The program
-    runs in a UTF-8 locale, from which Qt takes the compose sequences."""
+    runs in a UTF-8 locale, from which Qt takes the compose sequences, and with Qt's default input
+    method on X11, its compose table, whatever the desktop that runs the tests has chosen."""
     layout = ["us"]
     typed = []
-    environment = {"LC_ALL": "C.UTF-8"}
+    environment = {"LC_ALL": "C.UTF-8", "QT_IM_MODULE": ""}
 
     @classmethod
     def setUpClass(cls):
@@ -29,6 +30,8 @@ class KeyboardSetup(AccessibleTestCase):
         subprocess.run(["setxkbmap", *cls.layout], check=True)
         cls.addClassCleanup(subprocess.run, ["setxkbmap", "us", "-option", ""], check=True)
         cls.enterClassContext(mock.patch.dict(os.environ, cls.environment))
+        # Never the ibus of the desktop that runs the tests.
+        os.environ.pop("IBUS_ADDRESS", None)
 
     def setUp(self):
         pass  # each row starts the program afresh, so that its letters start a new search

@@ -54,7 +54,8 @@ class SchemeChecks:
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.program = Program(environment=cls.environment)
+        # The platform theme's own style, whatever the desktop that runs the tests overrides.
+        cls.program = Program(environment={"QT_STYLE_OVERRIDE": "", **cls.environment})
         cls.addClassCleanup(cls.program.stop)
         cls.window = x11.active_window_of(cls.program.pid)
         cls.shown = cls.settled("shown")
