@@ -11,7 +11,7 @@ set(tavolen_tool_packages
     import=imagemagick compare=imagemagick convert=imagemagick identify=imagemagick weston=weston
     desktop-file-validate=desktop-file-utils appstreamcli=appstream dpkg=dpkg dpkg-deb=dpkg
     dpkg-query=dpkg readelf=binutils lintian=lintian man=man-db strace=strace pgrep=procps
-    valgrind=valgrind wine=wine wineserver=wine)
+    valgrind=valgrind wine=wine wineserver=wine setxkbmap=x11-xkb-utils ibus-daemon=ibus ibus=ibus)
 
 # tavolen_tools_found(RESULT TOOL...): RESULT is true when every TOOL is on the path. Tests of the
 # whole program are added only where the tools that they drive are installed. Where one is

@@ -127,6 +127,38 @@ if(have_accessibility_session AND DEBIAN_PYTHON3)
     tavolen_label(system learner_session screen_reader)
 endif()
 
+# Letters composed as learners without a German keyboard type them, on the session's X server: one
+# test for each keyboard; and the arrow keys on the mode buttons.
+tavolen_tools_found(have_keyboard_checks setxkbmap ${x_session})
+if(have_keyboard_checks AND DEBIAN_PYTHON3)
+    tavolen_gui_test(composed_input_dead_keys test_composed_input.DeadKeys ${program})
+    tavolen_gui_test(composed_input_compose_key test_composed_input.ComposeKey ${program})
+    tavolen_gui_test(composed_input_german_layout test_composed_input.GermanLayout ${program})
+    set_tests_properties(composed_input_dead_keys composed_input_compose_key
+        composed_input_german_layout PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system composed_input_dead_keys composed_input_compose_key
+        composed_input_german_layout)
+    tavolen_tools_found(have_ibus ibus-daemon ibus)
+    if(have_ibus)
+        tavolen_gui_test(composed_input_ibus test_composed_input.IBusDeadKeys ${program})
+        set_tests_properties(composed_input_ibus PROPERTIES RUN_SERIAL ON)
+        tavolen_label(system composed_input_ibus)
+    endif()
+endif()
+if(have_accessibility_session AND DEBIAN_PYTHON3)
+    tavolen_gui_test(mode_keys test_mode_keys ${program})
+    set_tests_properties(mode_keys PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system mode_keys)
+endif()
+
+# Every text's contrast, read from captures of the window under each colour scheme tried.
+tavolen_tools_found(have_contrast_checks ${x_session} import)
+if(have_contrast_checks AND DEBIAN_PYTHON3)
+    tavolen_gui_test(scheme_contrast test_scheme_contrast ${program})
+    set_tests_properties(scheme_contrast PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system scheme_contrast)
+endif()
+
 # What the Orca screen reader says of a learner's walk. Orca will not start beside another Orca of
 # the same user, so each run has a PID namespace of its own. It takes a minute, a minute and a
 # half against the sanitizers' program, where it passes too; only the ordinary build runs it, to

@@ -52,6 +52,11 @@ bool FocusOrder::move(bool forward, bool tabStopsOnly) {
             return false;
         if (takesFocus(control)) {
             control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            // As a system dialog's radio button does, the mode button that the arrows reach
+            // while it is off is clicked; Tab reaches only the one that is on.
+            auto* radio = qobject_cast<QRadioButton*>(control);
+            if (!tabStopsOnly && radio && !radio->isChecked())
+                radio->click();
             return true;
         }
     }

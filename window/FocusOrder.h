@@ -9,7 +9,8 @@ namespace tavolen {
 
 // How the focus moves between a form's controls, as on the system's dialogs: Tab and Shift+Tab go
 // along the tab stops, of the two mode buttons only the one that is on, and the arrow keys on a
-// button or a check box go along every control that takes the focus; both wrap at the ends.
+// button or a check box go along every control that takes the focus, turning on a mode button
+// that they reach while it is off; both wrap at the ends.
 class FocusOrder : public QObject {
 public:
     // `arrowControls` take no arrow keys themselves: the arrows move the focus from them.

@@ -3,7 +3,7 @@
 scheme's colour of that role. The window's face is clBtnFace; the list and the answer fields but
 the first are clWindow, the first clInfoBk; their texts and the titles clWindowText; the counter
 and a hidden answer clGrayText; the bevel's top and left clBtnHighlight, its right and bottom
-clBtnShadow; the credit clMaroon."""
+clBtnShadow; the credit clMaroon, lightened where it does not read on the face."""
 import re
 import unittest
 from pathlib import Path
@@ -63,7 +63,11 @@ class SchemeColours(OneWindow):
         self.assertCommonest("150x1+380+385", "ButtonShadow", "its bottom side")
 
     def test_clmaroon_the_credit(self):
-        self.assertEqual(self.screen.nearest(CREDIT, (128, 0, 0)), 0, "red 128, green 0, blue 0")
+        # Maroon does not read on this scheme's dark blue face: it is drawn lighter, still red.
+        ink, face, ratio = self.screen.ink(CREDIT)
+        self.assertEqual(face, colour("ButtonFace"))
+        self.assertGreaterEqual(ratio, 4.5, f"the credit's {ink} on the face")
+        self.assertGreater(ink[0], max(ink[1], ink[2]), f"the credit's {ink} is a red")
 
 
 class HiddenAnswer(WineTestCase):

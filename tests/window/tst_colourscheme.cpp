@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "window/appearance/NamedColours.h"
+#include "window/appearance/ReadableInk.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -24,6 +25,7 @@ private slots:
 
     void namedColoursFollowAChangedScheme() {
         QFETCH(int, changes);
+        const bool endsDark = changes % 2 == 1;
         Window w;
         w.click(w.get("RadHide"));
         w.click(w.get("ChkPast"));
@@ -36,21 +38,147 @@ private slots:
         auto text = [](QWidget* control, QPalette::ColorRole role = QPalette::Text) {
             return control->palette().color(QPalette::Active, role);
         };
-        const QColor dimmed = scheme.color(QPalette::Disabled, QPalette::Text);
-        QCOMPARE(text(w.edit("EdtMeaning")), dimmed);
         QCOMPARE(text(w.edit("EdtPast")), scheme.color(QPalette::Active, QPalette::Text));
         QCOMPARE(text(w.edit("EdtMeaning"), QPalette::Base),
                  scheme.color(QPalette::Active, QPalette::ToolTipBase));
         QCOMPARE(text(w.edit("EdtPresent"), QPalette::Base),
                  scheme.color(QPalette::Active, QPalette::Base));
-        QCOMPARE(text(w.get("LblCounter"), QPalette::WindowText), dimmed);
-        QCOMPARE(text(w.get("LblDeveloper"), QPalette::WindowText), QColor(128, 0, 0));
+        // Every ink reads on what it is drawn on, in the scheme as it now stands.
+        const QColor face = scheme.color(QPalette::Active, QPalette::Window);
+        auto reads = [](const QColor& ink, const QColor& background, double least) {
+            return ReadableInk::contrast(ink, background) >= least;
+        };
+        QVERIFY(reads(text(w.edit("EdtMeaning")), text(w.edit("EdtMeaning"), QPalette::Base),
+                      ReadableInk::DimmedContrast));
+        QVERIFY(reads(text(w.get("LblCounter"), QPalette::WindowText), face,
+                      ReadableInk::DimmedContrast));
+        const QColor credit = text(w.get("LblDeveloper"), QPalette::WindowText);
+        QVERIFY(reads(credit, face, ReadableInk::NormalContrast));
+        QCOMPARE(credit.hsvHue(), 0); // still the maroon's red
+        // The dark scheme's own colours read there, and are drawn as they are.
+        if (endsDark) {
+            QCOMPARE(text(w.get("LblCounter"), QPalette::WindowText),
+                     scheme.color(QPalette::Disabled, QPalette::Text));
+            QVERIFY(credit != QColor(128, 0, 0));
+        } else {
+            // Qt's own disabled grey is too pale on its window and face colours: dimmed text is
+            // drawn in its placeholder text colour.
+            const QColor placeholder = scheme.color(QPalette::PlaceholderText);
+            QCOMPARE(text(w.get("LblCounter"), QPalette::WindowText),
+                     ReadableInk::over(placeholder, face));
+            QCOMPARE(text(w.edit("EdtMeaning")),
+                     ReadableInk::over(placeholder, scheme.color(QPalette::ToolTipBase)));
+            QCOMPARE(credit, QColor(128, 0, 0));
+        }
         // The dimmed colour still marks the hidden fields: pointing and leaving work as before.
         QCOMPARE(w.edit("EdtMeaning")->textColour(), TextColour::Dimmed);
         w.pointAt(w.edit("EdtMeaning"));
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
         w.pointAt(nullptr);
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("click ..."));
+    }
+
+    // A scheme whose window text does not read on its tooltip colour, as GNOME's dark style
+    // through Qt's GTK theme, and whose disabled grey is pale, as Qt's own.
+    void whereASchemesPairDoesNotReadItsMatchingColourIsDrawn() {
+        QPalette scheme = QApplication::palette();
+        const QColor tooltip(255, 255, 220);
+        scheme.setColor(QPalette::ToolTipBase, tooltip);
+        scheme.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            scheme.setColor(group, QPalette::Text, QColor(240, 240, 239));
+        scheme.setColor(QPalette::Base, QColor(45, 45, 45));
+        scheme.setColor(QPalette::Disabled, QPalette::Text, QColor(250, 250, 250));
+        QApplication::setPalette(scheme);
+        Window w;
+        auto ink = [&](const char* field) {
+            return w.edit(field)->palette().color(QPalette::Active, QPalette::Text);
+        };
+        QCOMPARE(ink("EdtMeaning"), QColor(0, 0, 0));
+        QCOMPARE(ink("EdtPresent"), QColor(240, 240, 239));
+        const QColor normalInks[] = {ink("EdtMeaning"), ink("EdtPresent")};
+        w.click(w.get("RadHide"));
+        // The colour written is what the study logic reads back; the ink is one that reads.
+        QCOMPARE(w.edit("EdtMeaning")->textColour(), TextColour::Dimmed);
+        int index = 0;
+        for (const char* field : {"EdtMeaning", "EdtPresent"}) {
+            const QColor background = w.edit(field)->palette().color(QPalette::Base);
+            const double dimmed = ReadableInk::contrast(ink(field), background);
+            const double normal = ReadableInk::contrast(normalInks[index++], background);
+            QVERIFY2(dimmed >= ReadableInk::DimmedContrast, field);
+            QVERIFY2(dimmed <= ReadableInk::DimmedShare * normal, field);
+        }
+        w.pointAt(w.edit("EdtMeaning"));
+        QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
+        w.pointAt(nullptr);
+        QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("click ..."));
+    }
+
+    // Schemes as the platform hands them over: the face, the window text, the window and its
+    // text colour's partner the tooltip, the disabled text; the button's text is the window
+    // text's. The Windows schemes are Windows 10's system colours of those roles.
+    void everyInkReadsInTheSchemesTried_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("infoBk");
+        QTest::addColumn<QColor>("infoText");
+        QTest::addColumn<QColor>("grayText");
+        const QColor white(255, 255, 255);
+        const QColor black(0, 0, 0);
+        QTest::newRow("Windows standard")
+            << QColor(240, 240, 240) << black << white << QColor(255, 255, 225) << black
+            << QColor(109, 109, 109);
+        QTest::newRow("Windows High Contrast Black")
+            << black << white << black << black << white << QColor(63, 242, 63);
+        QTest::newRow("Windows High Contrast White")
+            << white << black << white << white << black << QColor(96, 0, 0);
+        QTest::newRow("the Wine test's high contrast")
+            << QColor(0, 0, 96) << QColor(255, 255, 0) << black << QColor(64, 0, 64) << white
+            << QColor(63, 242, 63);
+        QTest::newRow("a dark scheme with the light tooltip kept")
+            << QColor(53, 53, 53) << QColor(240, 240, 239) << QColor(45, 45, 45)
+            << QColor(255, 255, 220) << black << QColor(140, 140, 140);
+    }
+
+    void everyInkReadsInTheSchemesTried() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, window);
+        QFETCH(QColor, infoBk);
+        QFETCH(QColor, infoText);
+        QFETCH(QColor, grayText);
+        QPalette scheme(windowText, face, face, face, face, windowText, window);
+        scheme.setColor(QPalette::Disabled, QPalette::Text, grayText);
+        scheme.setColor(QPalette::ToolTipBase, infoBk);
+        scheme.setColor(QPalette::ToolTipText, infoText);
+        QApplication::setPalette(scheme);
+        Window w;
+        auto ink = [](QWidget* control, QPalette::ColorRole role = QPalette::Text) {
+            return control->palette().color(QPalette::Active, role);
+        };
+        auto contrast = [&](QWidget* control, QPalette::ColorRole role, const QColor& on) {
+            return ReadableInk::contrast(ink(control, role), on);
+        };
+        QList<double> normal;
+        for (const char* field : {"EdtMeaning", "EdtPresent"}) {
+            const QColor base = ink(w.edit(field), QPalette::Base);
+            normal << contrast(w.edit(field), QPalette::Text, base);
+            QVERIFY2(normal.last() >= ReadableInk::NormalContrast, field);
+        }
+        QVERIFY(contrast(w.get("LblDeveloper"), QPalette::WindowText, face) >=
+                ReadableInk::NormalContrast);
+        const double counter = contrast(w.get("LblCounter"), QPalette::WindowText, face);
+        QVERIFY(counter >= ReadableInk::DimmedContrast);
+        QVERIFY(counter <= ReadableInk::DimmedShare * ReadableInk::contrast(windowText, face));
+        w.click(w.get("RadHide"));
+        int index = 0;
+        for (const char* field : {"EdtMeaning", "EdtPresent"}) {
+            const double dimmed =
+                contrast(w.edit(field), QPalette::Text, ink(w.edit(field), QPalette::Base));
+            QVERIFY2(dimmed >= ReadableInk::DimmedContrast, field);
+            QVERIFY2(dimmed <= ReadableInk::DimmedShare * normal[index++], field);
+        }
     }
 
     void aColourNameTheProgramDoesNotKnowStopsTheProgram_data() {

@@ -1,4 +1,5 @@
-// The keyboard roads between the controls: Tab, the arrows, Enter and Escape.
+// The keyboard roads between the controls: Tab, the arrows, Enter and Escape; the arrows turn on
+// the mode button that they reach while it is off.
 
 #include "WindowFixture.h"
 
@@ -28,14 +29,6 @@ private slots:
         QStringList hideForward = forward;
         hideForward[0] = "RadHide";
         QTest::newRow("hide mode, tab") << true << tabs << hideForward;
-        // The arrows put the focus on the mode button that is off, which stays no tab stop, while
-        // the one that is on stays one.
-        QTest::newRow("show mode, back and on after arrowing over hide items")
-            << false << QStringList{"Tab", "Down", "Down", "Shift+Tab", "Shift+Tab", "Tab"}
-            << QStringList{"RadShow", "RadHide", "BtnClose", "RadShow", "Listbox", "RadShow"};
-        QTest::newRow("hide mode, on and back after arrowing over show items")
-            << true << QStringList{"Tab", "Up", "Up", "Tab", "Tab", "Shift+Tab"}
-            << QStringList{"RadHide", "RadShow", "EdtParticiple", "RadHide", "BtnClose", "RadHide"};
     }
 
     void tabVisitsTheTabStopsInOrder() {
@@ -59,11 +52,8 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("to");
-        QTest::newRow("down to the mode that is off")
-            << "RadShow" << int(Qt::Key_Down) << "RadHide";
         QTest::newRow("up into an answer field") << "RadShow" << int(Qt::Key_Up) << "EdtParticiple";
         QTest::newRow("right from close") << "BtnClose" << int(Qt::Key_Right) << "ChkEnglish";
-        QTest::newRow("left from close") << "BtnClose" << int(Qt::Key_Left) << "RadHide";
         QTest::newRow("down wraps to the list")
             << "ChkParticiple" << int(Qt::Key_Down) << "Listbox";
     }
@@ -94,6 +84,73 @@ private slots:
         QCOMPARE(presses.count(), 1);
         QTest::keyClick(close, Qt::Key_Space);
         QCOMPARE(presses.count(), 2);
+    }
+
+    // From the control given, in the mode given, one arrow key.
+    void anArrowOntoTheModeThatIsOffTurnsItOn_data() {
+        QTest::addColumn<bool>("hideMode");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("hiddenAfter");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("down from show items")
+            << false << "RadShow" << int(Qt::Key_Down) << true << "Listbox";
+        QTest::newRow("right from show items")
+            << false << "RadShow" << int(Qt::Key_Right) << true << "Listbox";
+        QTest::newRow("left from close, show mode")
+            << false << "BtnClose" << int(Qt::Key_Left) << true << "Listbox";
+        QTest::newRow("up from hide items")
+            << true << "RadHide" << int(Qt::Key_Up) << false << "Listbox";
+        QTest::newRow("left from hide items")
+            << true << "RadHide" << int(Qt::Key_Left) << false << "Listbox";
+        QTest::newRow("left from close onto hide items, on already")
+            << true << "BtnClose" << int(Qt::Key_Left) << true << "RadHide";
+        QTest::newRow("up from show items into a field")
+            << false << "RadShow" << int(Qt::Key_Up) << false << "EdtParticiple";
+        QTest::newRow("down from hide items to close")
+            << true << "RadHide" << int(Qt::Key_Down) << true << "BtnClose";
+    }
+
+    void anArrowOntoTheModeThatIsOffTurnsItOn() {
+        QFETCH(bool, hideMode);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(bool, hiddenAfter);
+        QFETCH(QString, focusAfter);
+        Window w;
+        if (hideMode)
+            w.click(w.get("RadHide"));
+        // A field revealed for good tells whether the Hide mode's event ran again.
+        w.click(w.edit("EdtPast"));
+        QWidget* start = w.get(from.toLatin1().constData());
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(w.get<QRadioButton>("RadHide")->isChecked(), hiddenAfter);
+        QCOMPARE(w.get<QRadioButton>("RadShow")->isChecked(), !hiddenAfter);
+        QCOMPARE(w.focusName(), focusAfter);
+        const bool hideRan = hiddenAfter && !hideMode;
+        QCOMPARE(w.edit("EdtMeaning")->text(),
+                 hiddenAfter ? QStringLiteral("click ...") : QStringLiteral("bake"));
+        QCOMPARE(w.edit("EdtPast")->text(),
+                 hideRan ? QStringLiteral("click ...") : QStringLiteral("backte"));
+        QCOMPARE(w.edit("EdtMeaning")->textColour(),
+                 hiddenAfter ? TextColour::Dimmed : TextColour::Normal);
+    }
+
+    void theArrowClickIsTheLearnersClick() {
+        // It raises the button's click as the mouse would, so the mode's event runs once.
+        Window w;
+        auto* hide = w.get<QRadioButton>("RadHide");
+        QSignalSpy clicks(hide, &QRadioButton::clicked);
+        w.get("RadShow")->setFocus();
+        QTest::keyClick(w.get("RadShow"), Qt::Key_Down);
+        QCOMPARE(clicks.count(), 1);
+        QTest::keyClick(w.list(), Qt::Key_Down);
+        QCOMPARE(w.counter(), QStringLiteral("2 / 192"));
+        QCOMPARE(w.edit("EdtPresent")->text(), QStringLiteral("click ..."));
+        // The button turned on is the tab stop now.
+        QTest::keyClick(w.list(), Qt::Key_Tab);
+        QCOMPARE(w.focusName(), QStringLiteral("RadHide"));
     }
 };
 

@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 #include "window/controls/TypeAhead.h"
 
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QStyle>
 
@@ -164,6 +166,58 @@ private slots:
         w.nowMs += TypeAhead::DelayMs;
         QTest::keyClick(w.list(), Qt::Key_Backspace);
         QCOMPARE(w.counter(), QStringLiteral("1 / 192"));
+    }
+
+    // Letters composed by the platform's input method: a dead key, Compose, ibus.
+    void theListTakesInputMethodText() {
+        Window w;
+        w.list()->setFocus();
+        // What the platform's input method asks of the focus before it composes for it.
+        QVERIFY(QInputMethod::queryFocusObject(Qt::ImEnabled, {}).toBool());
+    }
+
+    // Each step: "key:" letters typed as keys, "commit:" text that the input method commits,
+    // "preedit:" text it shows while composing, "backspace", or "pause" of the delay.
+    void aComposedLetterIsOneTypedCharacter_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("ü first") << QStringList{"commit:ü", "key:b"} << "überwinden";
+        QTest::newRow("ä after a key") << QStringList{"key:w", "commit:ä"} << "wägen";
+        QTest::newRow("ß after keys") << QStringList{"key:rei", "commit:ß"} << "reißen";
+        QTest::newRow("case-blind") << QStringList{"commit:Ü", "key:B"} << "überwinden";
+        QTest::newRow("a dead key alone adds nothing")
+            << QStringList{"key:wa", "preedit:¨", "key:s"} << "waschen";
+        QTest::newRow("composed, then a dead key pending, then composed")
+            << QStringList{"key:w", "preedit:¨", "commit:ä"} << "wägen";
+        QTest::newRow("a pause before the composed letter starts afresh")
+            << QStringList{"key:w", "pause", "commit:ü"} << "überwinden";
+        QTest::newRow("backspace takes the composed letter back")
+            << QStringList{"key:rei", "commit:ß", "backspace"} << "reiben";
+        QTest::newRow("a commit of two letters is two") << QStringList{"commit:üb"} << "überwinden";
+    }
+
+    void aComposedLetterIsOneTypedCharacter() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, selected);
+        Window w;
+        w.list()->setFocus();
+        for (const QString& step : steps) {
+            const QString text = step.section(u':', 1);
+            if (step.startsWith(u"key:")) {
+                QTest::keyClicks(w.list(), text);
+            } else if (step == u"backspace") {
+                QTest::keyClick(w.list(), Qt::Key_Backspace);
+            } else if (step == u"pause") {
+                w.nowMs += TypeAhead::DelayMs;
+            } else {
+                QInputMethodEvent event(step.startsWith(u"preedit:") ? text : QString(), {});
+                if (step.startsWith(u"commit:"))
+                    event.setCommitString(text);
+                QCoreApplication::sendEvent(w.list(), &event);
+            }
+        }
+        QCOMPARE(w.list()->currentItem()->text(), selected);
+        QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(w.list()->itemIndex() + 1));
     }
 
     void everyInfinitiveFitsTheList() {

@@ -1,6 +1,7 @@
 #include "window/appearance/NamedColours.h"
 
 #include "window/appearance/LearnerScheme.h"
+#include "window/appearance/ReadableInk.h"
 
 #include <QWidget>
 
@@ -11,11 +12,13 @@ namespace {
 struct NamedSystemColour {
     QStringView name;
     SystemColour colour;
+    // The text colour that the scheme pairs with it, as a background.
+    SystemColour text = SystemColours::WindowText;
 };
 
 constexpr NamedSystemColour kSystemColours[] = {
     {u"clGrayText", SystemColours::GrayText},
-    {u"clInfoBk", SystemColours::InfoBk},
+    {u"clInfoBk", SystemColours::InfoBk, SystemColours::InfoText},
     {u"clWindow", SystemColours::Window},
 };
 
@@ -33,6 +36,16 @@ QColor namedColour(const QWidget& control, const QString& name, const QPalette& 
            qPrintable(control.objectName()), qPrintable(name));
 }
 
+// The ink of a control's named text colour on the window's face, where the form's labels stand.
+QColor inkOnFace(const QWidget& control, const QString& name, const QPalette& system) {
+    const QColor named = namedColour(control, name, system);
+    const QColor face = SystemColours::BtnFace.in(system);
+    const QColor normalInk = ReadableInk::normal({SystemColours::WindowText.in(system)}, face);
+    if (name == u"clGrayText")
+        return dimmedInk(system, normalInk, face);
+    return ReadableInk::normal({named}, face);
+}
+
 void applyOwnColours(QWidget* control, const QPalette& system) {
     const QString text = control->property("textColour").toString();
     const QString base = control->property("baseColour").toString();
@@ -40,7 +53,7 @@ void applyOwnColours(QWidget* control, const QPalette& system) {
         return;
     QPalette palette = control->palette();
     if (!text.isEmpty()) {
-        const QColor colour = namedColour(*control, text, system);
+        const QColor colour = inkOnFace(*control, text, system);
         setInAllGroups(palette, QPalette::WindowText, colour);
         setInAllGroups(palette, QPalette::Text, colour);
     }
@@ -56,8 +69,32 @@ void setInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& c
         palette.setColor(group, role, colour);
 }
 
+SystemColour matchingText(const QWidget& control) {
+    const QString base = control.property("baseColour").toString();
+    for (const NamedSystemColour& entry : kSystemColours) {
+        if (entry.name == base)
+            return entry.text;
+    }
+    return SystemColours::WindowText;
+}
+
+QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background) {
+    const QColor placeholder = scheme.color(QPalette::Active, QPalette::PlaceholderText);
+    return ReadableInk::dimmed(
+        {SystemColours::GrayText.in(scheme), ReadableInk::over(placeholder, background)}, normalInk,
+        background);
+}
+
 void applyNamedColours(QWidget* form) {
     const QPalette system = learnerScheme();
+    // The selected verb: Qt's own palette puts white on a middle blue, which reads poorly.
+    QPalette palette = form->palette();
+    const QColor highlight = system.color(QPalette::Active, QPalette::Highlight);
+    setInAllGroups(palette, QPalette::HighlightedText,
+                   ReadableInk::normal({system.color(QPalette::Active, QPalette::HighlightedText),
+                                        SystemColours::WindowText.in(system)},
+                                       highlight));
+    form->setPalette(palette);
     for (QWidget* control : form->findChildren<QWidget*>())
         applyOwnColours(control, system);
 }

@@ -20,6 +20,8 @@ namespace SystemColours {
 inline constexpr SystemColour WindowText{QPalette::Active, QPalette::Text};
 inline constexpr SystemColour GrayText{QPalette::Disabled, QPalette::Text};
 inline constexpr SystemColour InfoBk{QPalette::Active, QPalette::ToolTipBase};
+inline constexpr SystemColour InfoText{QPalette::Active, QPalette::ToolTipText};
+inline constexpr SystemColour BtnFace{QPalette::Active, QPalette::Window};
 inline constexpr SystemColour Window{QPalette::Active, QPalette::Base};
 inline constexpr SystemColour BtnHighlight{QPalette::Active, QPalette::Light};
 inline constexpr SystemColour BtnShadow{QPalette::Active, QPalette::Dark};
@@ -31,6 +33,16 @@ void setInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& c
 // Gives each control of a form the colours that its "textColour" and "baseColour" properties
 // name: the system colours ("clGrayText", "clInfoBk", "clWindow") from the learner's
 // scheme, and the fixed "clMaroon". Stops the program where a control names any other.
+// A named text colour is drawn on the window's face: where it does not read there, in the ink
+// that does (ReadableInk); so is the text of a selected entry on its highlight.
 void applyNamedColours(QWidget* form);
+
+// The scheme's text colour that belongs with the background that a control's "baseColour" names:
+// the tooltip text on the tooltip background, the window text on any other.
+SystemColour matchingText(const QWidget& control);
+
+// The ink of dimmed text over `background`, beside normal text in `normalInk`: the scheme's
+// disabled text, else its placeholder text, else the normal ink dimmed (ReadableInk::dimmed).
+QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background);
 
 } // namespace tavolen

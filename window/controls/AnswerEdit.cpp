@@ -2,6 +2,7 @@
 
 #include "window/appearance/LearnerScheme.h"
 #include "window/appearance/NamedColours.h"
+#include "window/appearance/ReadableInk.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -53,10 +54,16 @@ void AnswerEdit::setTextColour(TextColour colour) {
 }
 
 void AnswerEdit::applyTextColour() {
-    const SystemColour system =
-        colour_ == TextColour::Dimmed ? SystemColours::GrayText : SystemColours::WindowText;
+    // The colour held is what the study logic reads back; only the ink may differ from the
+    // system colour of its name, where that does not read on this field's background.
+    const QPalette scheme = learnerScheme();
+    const QColor background = palette().color(QPalette::Active, QPalette::Base);
+    const QColor normalInk = ReadableInk::normal(
+        {SystemColours::WindowText.in(scheme), matchingText(*this).in(scheme)}, background);
     QPalette palette = this->palette();
-    setInAllGroups(palette, QPalette::Text, system.in(learnerScheme()));
+    setInAllGroups(palette, QPalette::Text,
+                   colour_ == TextColour::Dimmed ? dimmedInk(scheme, normalInk, background)
+                                                 : normalInk);
     setPalette(palette);
 }
 

@@ -29,7 +29,9 @@ public:
     TextColour textColour() const { return colour_; }
     void setTextColour(TextColour colour);
     // Draws the text in the system's colour for the colour held, from the learner's current
-    // scheme; the form calls it again when the scheme changes.
+    // scheme, or where that does not read on the field, in the scheme's matching text colour or
+    // a readable ink (NamedColours' dimmedInk, ReadableInk); the form calls it again when the
+    // scheme changes.
     void applyTextColour();
 
 signals:

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -103,6 +104,24 @@ void VerbListBox::keyPressEvent(QKeyEvent* event) {
         typeAhead(event->text().front());
     else
         QListWidget::keyPressEvent(event);
+}
+
+void VerbListBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Only what the input method commits counts; a dead key or a sequence still being composed
+    // adds nothing.
+    for (const QChar character : event->commitString()) {
+        if (character.isPrint())
+            typeAhead(character);
+    }
+    event->accept();
+}
+
+QVariant VerbListBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The item view takes input-method text only while an editable entry is current, and none is:
+    // without this, the platform's input method never hands the list a composed letter.
+    if (query == Qt::ImEnabled)
+        return true;
+    return QListWidget::inputMethodQuery(query);
 }
 
 void VerbListBox::selectionChanged(const QItemSelection& selected,

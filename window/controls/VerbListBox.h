@@ -13,7 +13,9 @@ namespace tavolen {
 // that move it or through assistive technology, and after every selection its type-ahead makes,
 // even of the entry already selected. Selecting from code raises nothing. Once an entry is
 // selected, the list never loses its selection. Only while it holds the focus has it a current
-// entry, which assistive technology reads as focused: the selected one.
+// entry, which assistive technology reads as focused: the selected one. A letter composed through
+// the platform's input method (a dead key, Compose, ibus) is one typed character, as on Windows,
+// where the list receives composed letters as typed ones.
 class VerbListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
@@ -45,6 +47,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 

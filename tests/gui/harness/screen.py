@@ -39,6 +39,21 @@ def runs(colours):
     return result
 
 
+def luminance(colour):
+    """The relative luminance of an sRGB colour, R, G, B, as WCAG 2 has it."""
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+    red, green, blue = map(linear, colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    """The contrast ratio of two colours, 1 to 21."""
+    darker, lighter = sorted((luminance(first), luminance(second)))
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 class Shot:
     """One capture of the window (a binary PPM, as `import` writes it), kept in `path`."""
 
@@ -77,6 +92,14 @@ class Shot:
         """How far (the largest difference of one channel) the pixel of the region that comes
         nearest to the colour `wanted` lies from it; 0 when the colour is there."""
         return min(max(abs(a - b) for a, b in zip(pixel, wanted)) for pixel in self.region(region))
+
+    def ink(self, region):
+        """The text in the region as drawn: its background (the commonest colour), its ink (the
+        pixel that stands out most from that, where the strokes are whole pixels), and their
+        contrast."""
+        background = self.commonest(region)
+        ink = max(self.region(region), key=lambda pixel: contrast(pixel, background))
+        return ink, background, contrast(ink, background)
 
     def darkest(self, region):
         """The darkest grey level (0 to 255) in the region, as ImageMagick's grey counts it."""

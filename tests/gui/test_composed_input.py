@@ -1,0 +1,111 @@
+"""Letters composed as learners without a German keyboard type them, through the real X11 paths on
+the session's own X server: a dead-key layout (us intl), a Compose key (right Alt), the German
+layout, where ä, ö, ü and ß are keys of their own, and the ibus input method. Each composed letter
+is one typed character for the list's type-ahead: the verb that it begins is selected, read
+through the accessibility tree."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from unittest import mock
+
+from harness import x11
+from harness.accessible import AccessibleTestCase, wait_for
+from harness.waiting import wait_for as wait_until
+
+
+class KeyboardSetup(AccessibleTestCase):
+    """The session's keyboard as `layout` sets it (setxkbmap's arguments) for the class, and the
+    rows of `typed`: the keys pressed (xdotool's key names) and the verb they select. The program
+    runs in a UTF-8 locale, from which Qt takes the compose sequences, and with Qt's default input
+    method on X11, its compose table, whatever the desktop that runs the tests has chosen."""
+    layout = ["us"]
+    typed = []
+    environment = {"LC_ALL": "C.UTF-8", "QT_IM_MODULE": ""}
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        subprocess.run(["setxkbmap", *cls.layout], check=True)
+        cls.addClassCleanup(subprocess.run, ["setxkbmap", "us", "-option", ""], check=True)
+        cls.enterClassContext(mock.patch.dict(os.environ, cls.environment))
+        # Never the ibus of the desktop that runs the tests.
+        os.environ.pop("IBUS_ADDRESS", None)
+
+    def setUp(self):
+        pass  # each row starts the program afresh, so that its letters start a new search
+
+    def test_the_letters_select_the_verb_they_begin(self):
+        for keys, verb in self.typed:
+            with self.subTest(" ".join(keys)):
+                self.start_program()
+                try:
+                    self.keys(*keys)
+                    wait_for(verb, lambda: self.selected_verb() == verb)
+                finally:
+                    self.program.stop()
+
+
+class DeadKeys(KeyboardSetup):
+    layout = ["us", "intl"]
+    typed = [
+        (["dead_diaeresis", "u", "b"], "überwinden"),
+        (["w", "dead_diaeresis", "a"], "wägen"),
+        # Case-blind, as for plain letters.
+        (["dead_diaeresis", "U", "B"], "überwinden"),
+        (["s", "c", "h", "w", "dead_diaeresis", "o"], "schwören"),
+        # Backspace takes back the composed letter, as a typed one.
+        (["m", "dead_diaeresis", "o", "BackSpace", "dead_diaeresis", "u"], "müssen"),
+    ]
+
+
+class ComposeKey(KeyboardSetup):
+    layout = ["us", "-option", "compose:ralt"]
+    typed = [
+        (["Multi_key", "quotedbl", "u", "b"], "überwinden"),
+        (["r", "e", "i", "Multi_key", "s", "s"], "reißen"),
+        (["w", "Multi_key", "quotedbl", "a"], "wägen"),
+    ]
+
+
+class GermanLayout(KeyboardSetup):
+    layout = ["de"]
+    typed = [
+        (["udiaeresis", "b"], "überwinden"),
+        (["r", "e", "i", "ssharp"], "reißen"),
+        (["w", "adiaeresis"], "wägen"),
+    ]
+
+
+class IBusDeadKeys(KeyboardSetup):
+    """ibus, headless: its daemon with no panel, with its engine for the dead-key layout, which
+    composes the letters itself and commits them to the program."""
+    layout = ["us", "intl"]
+    typed = [
+        *DeadKeys.typed,
+        # ü by its code, as only ibus composes it: the letters reach the list through ibus.
+        (["ctrl+shift+u", "f", "c", "space", "b"], "überwinden"),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        # ibus keeps its configuration and the address of its bus under the home.
+        home = tempfile.mkdtemp(prefix="ibus-home-")
+        cls.addClassCleanup(shutil.rmtree, home, ignore_errors=True)
+        cls.environment = {"HOME": home, "QT_IM_MODULE": "ibus", "LC_ALL": "C.UTF-8"}
+        super().setUpClass()
+        daemon = subprocess.Popen(["ibus-daemon", "--panel=disable", "--replace"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def stop_daemon():
+            daemon.terminate()
+            daemon.wait(10)
+        cls.addClassCleanup(stop_daemon)
+        wait_until("ibus's bus", lambda: x11.output("ibus", "address").startswith("unix:"))
+        wait_until("ibus's engine for us intl", lambda: subprocess.run(
+            ["ibus", "engine", "xkb:us:intl:eng"], capture_output=True).returncode == 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,163 @@
+"""Every text of the window reads against what it is drawn on, under the colour schemes that
+learners use on Linux: Qt's own palette, and GNOME's light, dark and high-contrast styles through
+Qt's GTK platform theme. Read from captures of the real window: for each control, the ink (the
+pixel that stands out most from the background) against the background (its commonest colour).
+Normal text reads at 4.5:1 or more, dimmed text (the counter, a hidden or a peeking answer) at 3:1
+or more and at no more than 0.8 of the normal text's contrast on the same background. Each class
+prints its figures, one line a control, as docs/colours.md quotes them."""
+import glob
+import shutil
+import tempfile
+import unittest
+from pathlib import Path
+
+from harness import config, form, x11
+from harness.cases import SessionTestCase
+from harness.program import Program
+from harness.screen import Shot
+from harness.waiting import wait_for
+
+NORMAL, DIMMED, DIMMER_SHARE = 4.5, 3.0, 0.8
+LABELS = ["LblMeaning", "LblMeaningItalic", "LblPresent", "LblPresentItalic", "LblPast",
+          "LblPastItalic", "LblParticiple", "LblParticipleItalic", "LblMode", "LblDeveloper"]
+FIELDS = ["EdtMeaning", "EdtPresent", "EdtPast", "EdtParticiple"]
+
+
+def inside(name, left=0, top=0, right=0, bottom=0):
+    """The control's rectangle with the margins given left out, as WIDTHxHEIGHT+X+Y."""
+    x, y, width, height = form.rectangle(name)
+    return f"{width - left - right}x{height - top - bottom}+{x + left}+{y + top}"
+
+
+# Inside the answer fields' and the button's frames, the radio buttons' captions beside their
+# marks, and the list's first entry (selected) and some entries below it.
+REGIONS = {
+    **{name: inside(name) for name in LABELS},
+    **{name: inside(name, 4, 4, 4, 4) for name in FIELDS},
+    "RadShow": inside("RadShow", left=20), "RadHide": inside("RadHide", left=20),
+    "BtnClose": inside("BtnClose", 8, 8, 8, 8),
+    "Listbox, selected entry": "110x17+30+27", "Listbox, other entries": "110x80+30+100",
+    "LblCounter": inside("LblCounter"),
+}
+
+
+def has_gtk_theme():
+    return bool(glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"))
+
+
+class SchemeChecks:
+    """The checks, for the scheme that the environment of a test class beside SessionTestCase
+    sets: the window captured in the Show mode, in the Hide mode with the past tense shown always,
+    and with the present tense peeking."""
+    environment = {}
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # The platform theme's own style, whatever the desktop that runs the tests overrides.
+        cls.program = Program(environment={"QT_STYLE_OVERRIDE": "", **cls.environment})
+        cls.addClassCleanup(cls.program.stop)
+        cls.window = x11.active_window_of(cls.program.pid)
+        cls.shown = cls.settled("shown")
+        x11.click_control(cls.window, "ChkPast")
+        x11.click_control(cls.window, "RadHide")
+        cls.hidden = cls.settled("hidden", lambda shot: shot.ink(REGIONS["EdtMeaning"]) !=
+                                 cls.shown.ink(REGIONS["EdtMeaning"]))
+        x11.xdotool("mousemove", "--window", cls.window, *form.centre("EdtPresent"))
+        cls.peeking = cls.settled("peeking", lambda shot: shot.signature(REGIONS["EdtPresent"]) !=
+                                  cls.hidden.signature(REGIONS["EdtPresent"]))
+        print(f"\n{cls.__name__}: {cls.__doc__.strip()}")
+        for state in ("shown", "hidden", "peeking"):
+            for name, region in REGIONS.items():
+                ink, background, ratio = getattr(cls, state).ink(region)
+                print(f"  {state:8} {name:24} ink {ink} on {background}: {ratio:.2f}:1")
+
+    @classmethod
+    def settled(cls, name, changed=lambda shot: True):
+        """A capture of the window once it shows the change and two captures in a row agree."""
+        folder = config.work_dir(f"contrast-{cls.__name__}")
+        previous = []
+
+        def agreeing_capture():
+            shot = Shot(cls.window, folder / f"{name}-{len(previous) % 2}.ppm", 1.0)
+            agrees = previous and previous[-1].pixels == shot.pixels and changed(shot)
+            previous.append(shot)
+            return shot if agrees else None
+        return wait_for(f"the window {name}", agreeing_capture, 10)
+
+    def assertReads(self, shot, name, least):
+        ink, background, ratio = shot.ink(REGIONS[name])
+        self.assertGreaterEqual(round(ratio, 2), least, f"{name}: {ink} on {background}")
+        return ratio
+
+    def test_answers_labels_and_captions_read(self):
+        names = [*LABELS, *FIELDS, "RadShow", "RadHide", "BtnClose", "Listbox, selected entry",
+                 "Listbox, other entries"]
+        for name in names:
+            with self.subTest(name):
+                self.assertReads(self.shown, name, NORMAL)
+        with self.subTest("EdtPast, shown always in the Hide mode"):
+            self.assertReads(self.hidden, "EdtPast", NORMAL)
+
+    def test_dimmed_text_reads_and_is_dimmer(self):
+        # Each dimmed text, and the normal text on the same background.
+        for what, shot, name, normal_shot, normal_name in [
+                ("the counter", self.shown, "LblCounter", self.shown, "LblMeaning"),
+                ("the English, hidden", self.hidden, "EdtMeaning", self.shown, "EdtMeaning"),
+                ("the present tense, hidden", self.hidden, "EdtPresent", self.hidden, "EdtPast"),
+                ("the present tense, peeking", self.peeking, "EdtPresent", self.hidden, "EdtPast")]:
+            with self.subTest(what):
+                dimmed = self.assertReads(shot, name, DIMMED)
+                normal = normal_shot.ink(REGIONS[normal_name])[2]
+                self.assertLessEqual(dimmed, DIMMER_SHARE * normal,
+                                     f"{name} at {dimmed:.2f}:1 beside {normal:.2f}:1")
+
+
+class QtDefault(SchemeChecks, SessionTestCase):
+    """Qt's own palette, with no desktop's theme."""
+    environment = {"QT_QPA_PLATFORMTHEME": "generic", "XDG_CURRENT_DESKTOP": ""}
+
+
+@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+class GnomeLight(SchemeChecks, SessionTestCase):
+    """GNOME's light style, Adwaita, through Qt's GTK platform theme."""
+    environment = {"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CURRENT_DESKTOP": "GNOME",
+                   "GTK_THEME": "Adwaita"}
+
+
+@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+class GnomeDark(SchemeChecks, SessionTestCase):
+    """GNOME's dark style, Adwaita:dark, through Qt's GTK platform theme."""
+    environment = {**GnomeLight.environment, "GTK_THEME": "Adwaita:dark"}
+
+
+@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+class GnomeHighContrast(SchemeChecks, SessionTestCase):
+    """GNOME's high-contrast style, HighContrast, through Qt's GTK platform theme."""
+    environment = {**GnomeLight.environment, "GTK_THEME": "HighContrast"}
+
+
+@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+class GnomeHighContrastInverse(SchemeChecks, SessionTestCase):
+    """GNOME's inverse high-contrast style, HighContrastInverse, through Qt's GTK platform
+    theme."""
+    environment = {**GnomeLight.environment, "GTK_THEME": "HighContrastInverse"}
+
+
+class KdeHighContrast(SchemeChecks, SessionTestCase):
+    """A high-contrast scheme, light on black, through Qt's KDE platform theme, which reads it from
+    kdeglobals (schemes/high-contrast-kdeglobals)."""
+
+    @classmethod
+    def setUpClass(cls):
+        config_home = tempfile.mkdtemp(prefix="kde-config-")
+        cls.addClassCleanup(shutil.rmtree, config_home, ignore_errors=True)
+        shutil.copy(Path(__file__).with_name("schemes") / "high-contrast-kdeglobals",
+                    Path(config_home) / "kdeglobals")
+        cls.environment = {"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
+                           "XDG_CURRENT_DESKTOP": "KDE", "XDG_CONFIG_HOME": config_home}
+        super().setUpClass()
+
+
+if __name__ == "__main__":
+    unittest.main()
