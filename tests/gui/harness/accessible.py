@@ -53,7 +53,12 @@ class AccessibleTestCase(SessionTestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.x = accessibility_session()
+        cls.x = cls.shared_session()
+
+    @classmethod
+    def shared_session(cls):
+        """The session of the process's accessibility tree (see accessibility_session)."""
+        return accessibility_session()
 
     def setUp(self):
         self.start_program()

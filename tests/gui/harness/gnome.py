@@ -1,0 +1,211 @@
+"""A headless GNOME Shell session as a learner's GNOME on Wayland has it: gnome-shell as the
+compositor on a virtual monitor, Xwayland beside it, gsd-xsettings telling X11 clients the scale
+and the text scaling, and private session and system buses. The window is read, and real input
+given, through the shell's own JavaScript (org.gnome.Shell.Eval), which answers only in unsafe
+mode: a small extension in the session's data folder turns that on."""
+import json
+import os
+import stat
+import subprocess
+from pathlib import Path
+
+from gi.repository import Gio, GLib
+
+from harness.waiting import wait_for
+from harness.xsession import XSession
+
+EXTENSION = "unsafe-mode@tavolen.org"
+WAYLAND_DISPLAY = "wayland-tavolen"
+X11_SOCKETS = Path("/tmp/.X11-unix")
+
+MONITORS = """<monitors version="2">
+  <configuration>
+    <logicalmonitor>
+      <x>0</x><y>0</y><scale>{scale}</scale><primary>yes</primary>
+      <monitor>
+        <monitorspec>
+          <connector>Meta-0</connector><vendor>MetaVendor</vendor>
+          <product>MetaVirtualMonitor</product><serial>0x00</serial>
+        </monitorspec>
+        <mode><width>{width}</width><height>{height}</height><rate>60.000</rate></mode>
+      </monitor>
+    </logicalmonitor>
+  </configuration>
+</monitors>
+"""
+
+# The window's state as mutter keeps it, for every window of the process PID.
+WINDOWS = """global.get_window_actors().map(actor => actor.meta_window)
+    .filter(window => window.get_pid() === PID).map(window => {
+        const frame = window.get_frame_rect();
+        return {frame: [frame.x, frame.y, frame.width, frame.height],
+                x11: window.get_client_type() === Meta.WindowClientType.X11,
+                decorated: window.decorated, maximised: window.get_maximized() !== 0,
+                fullscreen: window.is_fullscreen(), resizable: window.allows_resize(),
+                maximisable: window.can_maximize(), focused: window.has_focus()};
+    })"""
+
+# Real input, as from a keyboard and a mouse that mutter sees: virtual devices of the seat.
+DEVICES = """global._tavolenKeyboard ??= Clutter.get_default_backend().get_default_seat()
+    .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+global._tavolenPointer ??= Clutter.get_default_backend().get_default_seat()
+    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"""
+
+
+def prepare_x11_sockets():
+    """The folder of the X sockets as every desktop system sets it up (systemd-tmpfiles): mutter
+    makes it without the write bit for others where it is missing, and then refuses it."""
+    if not X11_SOCKETS.exists():
+        X11_SOCKETS.mkdir()
+        os.chmod(X11_SOCKETS, 0o1777)
+    mode = stat.S_IMODE(X11_SOCKETS.stat().st_mode)
+    if mode & 0o1002 != 0o1002 and os.geteuid() == X11_SOCKETS.stat().st_uid == 0:
+        os.chmod(X11_SOCKETS, mode | 0o1777)
+
+
+class GnomeSession(XSession):
+    """gnome-shell on one virtual monitor of `size` (WIDTHxHEIGHT, native pixels) at `scale`,
+    with the learner's text scaling `text_scaling`. What the program needs to reach it (the
+    Wayland and X11 displays, the session bus, the desktop's name) it sets in this process's
+    environment, and unsets QT_QPA_PLATFORM, as a learner's session has none."""
+
+    def __init__(self, size="1280x800", scale=1, text_scaling=1.0, experimental=()):
+        super().__init__(server=None, window_manager=None, session_bus=False)
+        self.width, self.height = map(int, size.split("x"))
+        self.scale = scale
+        try:
+            self.start_shell(size, scale, text_scaling, experimental)
+            self.start_xsettings(round(96 * text_scaling * (scale if scale == int(scale) else 1)))
+        except BaseException:
+            self.stop()
+            raise
+
+    def start_shell(self, size, scale, text_scaling, experimental):
+        runtime = self.folder("gnome-runtime-")
+        os.chmod(runtime, 0o700)
+        home = Path(self.folder("gnome-home-"))
+        config, data = home / ".config", home / ".local/share"
+        extension = data / "gnome-shell/extensions" / EXTENSION
+        extension.mkdir(parents=True)
+        (extension / "metadata.json").write_text(json.dumps(
+            {"uuid": EXTENSION, "name": "Unsafe mode", "description": "Lets the tests use Eval",
+             "shell-version": ["43", "44"]}))
+        (extension / "extension.js").write_text(
+            "function init() {}\n"
+            "function enable() { global.context.unsafe_mode = true; }\n"
+            "function disable() { global.context.unsafe_mode = false; }\n")
+        width, height = size.split("x")
+        config.mkdir(parents=True)
+        (config / "monitors.xml").write_text(MONITORS.format(scale=scale, width=width, height=height))
+        # The settings in a key file, which gnome-shell and gsd-xsettings both read, instead of
+        # dconf. A title bar with every button, as Ubuntu's has, so that a maximise button
+        # would show.
+        features = ", ".join(f"'{feature}'" for feature in experimental)
+        settings = config / "glib-2.0/settings"
+        settings.mkdir(parents=True)
+        (settings / "keyfile").write_text(
+            f"[org/gnome/shell]\nenabled-extensions=['{EXTENSION}']\n"
+            "welcome-dialog-last-shown-version='999'\n"
+            "[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
+            f"[org/gnome/desktop/interface]\ntext-scaling-factor={text_scaling}\n"
+            f"[org/gnome/mutter]\nexperimental-features=[{features}]\n")
+        self.environment = {
+            **{name: value for name, value in os.environ.items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM")},
+            "HOME": str(home), "XDG_CONFIG_HOME": str(config), "XDG_DATA_HOME": str(data),
+            "XDG_CACHE_HOME": str(home / ".cache"), "XDG_RUNTIME_DIR": runtime,
+            "GSETTINGS_BACKEND": "keyfile", "XDG_CURRENT_DESKTOP": "GNOME",
+            "XDG_SESSION_TYPE": "wayland", "XDG_SESSION_DESKTOP": "gnome"}
+        self.environment["DBUS_SYSTEM_BUS_ADDRESS"] = self.start_bus(self.environment)
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = self.start_bus(self.environment)
+        prepare_x11_sockets()
+        self.log = home / "gnome-shell.log"
+        with open(self.log, "wb") as log:
+            shell = self.start(["gnome-shell", "--headless", "--wayland", "--virtual-monitor", size,
+                                "--wayland-display", WAYLAND_DISPLAY],
+                               env=self.environment, stdout=log, stderr=log)
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            self.environment["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+        def shell_answers():
+            if shell.poll() is not None:
+                raise AssertionError(f"gnome-shell ended with {shell.returncode}: {self.last_error()}")
+            return self.evaluate("true")
+        wait_for("GNOME Shell in unsafe mode", shell_answers, 60)
+        self.environment["DISPLAY"] = self.evaluate('GLib.getenv("DISPLAY")')
+        self.environment["XAUTHORITY"] = self.evaluate('GLib.getenv("XAUTHORITY")')
+        self.environment["WAYLAND_DISPLAY"] = WAYLAND_DISPLAY
+        for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                     "XDG_RUNTIME_DIR", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE"):
+            self.set(name, self.environment[name])
+        self.set("QT_QPA_PLATFORM", None)
+        self.evaluate(DEVICES)
+        # GNOME starts in the overview, where a new window is neither shown nor focused; a
+        # learner's first click on the desktop leaves it.
+        wait_for("the shell to have started", lambda: not self.evaluate("Main.layoutManager._startingUp"))
+        self.evaluate("Main.overview.hide()")
+        wait_for("the overview to be left", lambda: not self.evaluate(
+            "Main.overview.visible || Main.overview.animationInProgress"))
+
+    def start_xsettings(self, dpi):
+        """gsd-xsettings, as the session starts it; an X11 window started before it has told the
+        resolution comes up at the wrong size, so this waits for it."""
+        self.start(["/usr/libexec/gsd-xsettings"], env=self.environment)
+        wait_for(f"gsd-xsettings to tell Xft.dpi {dpi}",
+                 lambda: f"Xft.dpi:\\t{dpi}\\n" in subprocess.run(
+                     ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True).stdout, 30)
+
+    def last_error(self):
+        lines = [line for line in self.log.read_text(errors="replace").splitlines()
+                 if "ERROR" in line or "CRITICAL" in line]
+        return lines[-1] if lines else "no error written"
+
+    def evaluate(self, script):
+        """What the shell's JavaScript `script` returns, parsed as JSON where it is."""
+        script = "const {Clutter, GLib, Meta} = imports.gi;\n" + script
+        reply = self.bus.call_sync("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval",
+                                   GLib.Variant("(s)", (script,)), None, Gio.DBusCallFlags.NONE,
+                                   10000, None)
+        succeeded, result = reply.unpack()
+        if not succeeded:
+            raise AssertionError(f"the shell refused {script!r}: {result}")
+        return json.loads(result) if result else None
+
+    def windows_of(self, pid):
+        """The state of each window of the process, as mutter keeps it."""
+        return self.evaluate(WINDOWS.replace("PID", str(int(pid))))
+
+    def window_of(self, pid):
+        """The process's one window once it is shown and holds the focus."""
+        windows = []
+
+        def focused():
+            windows[:] = self.windows_of(pid)
+            return len(windows) == 1 and windows[0]["focused"] and windows[0]
+        try:
+            return wait_for("the program's window, focused", focused)
+        except AssertionError as error:
+            raise AssertionError(f"{error}: the process's windows are {windows}") from None
+
+    def keys(self, *keys):
+        """Presses and releases each of `keys`, named as xdotool names them ("Down",
+        "alt+F4"), the keys of a chord in turn and let go in reverse."""
+        for chord in keys:
+            names = [{"alt": "Alt_L", "super": "Super_L", "ctrl": "Control_L",
+                      "shift": "Shift_L"}.get(name, name) for name in chord.split("+")]
+            press = "".join(f"global._tavolenKeyboard.notify_keyval(GLib.get_monotonic_time(), "
+                            f"Clutter.KEY_{name}, Clutter.KeyState.{state});"
+                            for name, state in [(name, "PRESSED") for name in names]
+                            + [(name, "RELEASED") for name in reversed(names)])
+            self.evaluate(press)
+
+    def click(self, x, y):
+        """A click of the primary button at x, y in the stage's coordinates."""
+        self.evaluate(
+            f"global._tavolenPointer.notify_absolute_motion(GLib.get_monotonic_time(), {x}, {y});"
+            + "".join("global._tavolenPointer.notify_button(GLib.get_monotonic_time(), "
+                      f"Clutter.BUTTON_PRIMARY, Clutter.ButtonState.{state});"
+                      for state in ("PRESSED", "RELEASED")))
+
