@@ -90,6 +90,14 @@ if(have_weston AND DEBIAN_PYTHON3)
     tavolen_label(system wayland_window)
 endif()
 
+# The window in GNOME's default session: a headless GNOME Shell on Wayland, with Xwayland.
+tavolen_tools_found(have_gnome_shell python3 gnome-shell Xwayland dbus-daemon xprop xwininfo xdotool wmctrl)
+if(have_gnome_shell AND DEBIAN_PYTHON3)
+    tavolen_gui_test(gnome_session test_gnome ${program})
+    set_tests_properties(gnome_session PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system gnome_session)
+endif()
+
 tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli identify man)
 if(have_install_checks)
     add_test(NAME install COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh

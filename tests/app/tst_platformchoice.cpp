@@ -18,22 +18,66 @@ private slots:
         const QString xcb = QStringLiteral("xcb;wayland");
         const QString qts;
         // desktop, QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY: choice
-        QTest::newRow("GNOME on Wayland with Xwayland") << "GNOME" << "" << ":0" << "wayland-0" << xcb;
-        QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << "" << ":0" << "wayland-0" << xcb;
-        QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME" << "" << ":0" << "wayland-0" << xcb;
-        QTest::newRow("GNOME in lower case") << "gnome" << "" << ":0" << "wayland-0" << xcb;
-        QTest::newRow("GNOME on X11") << "GNOME" << "" << ":0" << "" << xcb;
-        QTest::newRow("GNOME without Xwayland") << "GNOME" << "" << "" << "wayland-0" << qts;
-        QTest::newRow("GNOME, the learner chose Wayland")
-            << "GNOME" << "wayland" << ":0" << "wayland-0" << qts;
-        QTest::newRow("GNOME, the learner chose X11") << "GNOME" << "xcb" << ":0" << "wayland-0" << qts;
-        QTest::newRow("Plasma on Wayland") << "KDE" << "" << ":0" << "wayland-0" << qts;
-        QTest::newRow("Plasma on X11") << "KDE" << "" << ":0" << "" << qts;
-        QTest::newRow("Xfce") << "XFCE" << "" << ":0.0" << "" << qts;
-        QTest::newRow("a desktop named like GNOME") << "GNOMEish" << "" << ":0" << "wayland-0" << qts;
-        QTest::newRow("GNOME Flashback named first") << "GNOME-Flashback" << "" << ":0" << "" << qts;
-        QTest::newRow("no desktop named") << "" << "" << ":0" << "wayland-0" << qts;
-        QTest::newRow("no display at all") << "" << "" << "" << "" << qts;
+        QTest::newRow("GNOME on Wayland with Xwayland") << "GNOME"
+                                                        << ""
+                                                        << ":0"
+                                                        << "wayland-0" << xcb;
+        QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME"
+                                        << ""
+                                        << ":0"
+                                        << "wayland-0" << xcb;
+        QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME"
+                                       << ""
+                                       << ":0"
+                                       << "wayland-0" << xcb;
+        QTest::newRow("GNOME in lower case") << "gnome"
+                                             << ""
+                                             << ":0"
+                                             << "wayland-0" << xcb;
+        QTest::newRow("GNOME on X11") << "GNOME"
+                                      << ""
+                                      << ":0"
+                                      << "" << xcb;
+        QTest::newRow("GNOME without Xwayland") << "GNOME"
+                                                << ""
+                                                << ""
+                                                << "wayland-0" << qts;
+        QTest::newRow("GNOME, the learner chose Wayland") << "GNOME"
+                                                          << "wayland"
+                                                          << ":0"
+                                                          << "wayland-0" << qts;
+        QTest::newRow("GNOME, the learner chose X11") << "GNOME"
+                                                      << "xcb"
+                                                      << ":0"
+                                                      << "wayland-0" << qts;
+        QTest::newRow("Plasma on Wayland") << "KDE"
+                                           << ""
+                                           << ":0"
+                                           << "wayland-0" << qts;
+        QTest::newRow("Plasma on X11") << "KDE"
+                                       << ""
+                                       << ":0"
+                                       << "" << qts;
+        QTest::newRow("Xfce") << "XFCE"
+                              << ""
+                              << ":0.0"
+                              << "" << qts;
+        QTest::newRow("a desktop named like GNOME") << "GNOMEish"
+                                                    << ""
+                                                    << ":0"
+                                                    << "wayland-0" << qts;
+        QTest::newRow("GNOME Flashback named first") << "GNOME-Flashback"
+                                                     << ""
+                                                     << ":0"
+                                                     << "" << qts;
+        QTest::newRow("no desktop named") << ""
+                                          << ""
+                                          << ":0"
+                                          << "wayland-0" << qts;
+        QTest::newRow("no display at all") << ""
+                                           << ""
+                                           << ""
+                                           << "" << qts;
     }
 
     void choosesByTheDesktopAndTheLearnersSetting() {

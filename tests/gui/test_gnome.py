@@ -161,9 +161,11 @@ class AtGnomes200Percent(WindowChecks, SessionTestCase):
 class UnderGnomesTextScaling(WindowChecks, SessionTestCase):
     client = "843x726"
 
+    # On a monitor that the window fits below the top bar: mutter keeps a title bar from under
+    # it, and the 763 pixels of the window at 1.5 would not fit on 800.
     @classmethod
     def session(cls):
-        return GnomeSession(text_scaling=1.5)
+        return GnomeSession(size="1920x1200", text_scaling=1.5)
 
     def setUp(self):
         self.program = self.start()

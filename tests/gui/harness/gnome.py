@@ -202,10 +202,11 @@ class GnomeSession(XSession):
             self.evaluate(press)
 
     def click(self, x, y):
-        """A click of the primary button at x, y in the stage's coordinates."""
+        """A click of the primary button at x, y in the stage's coordinates, once the pointer is
+        there."""
         self.evaluate(
-            f"global._tavolenPointer.notify_absolute_motion(GLib.get_monotonic_time(), {x}, {y});"
-            + "".join("global._tavolenPointer.notify_button(GLib.get_monotonic_time(), "
-                      f"Clutter.BUTTON_PRIMARY, Clutter.ButtonState.{state});"
-                      for state in ("PRESSED", "RELEASED")))
-
+            f"global._tavolenPointer.notify_absolute_motion(GLib.get_monotonic_time(), {x}, {y})")
+        wait_for(f"the pointer at {x},{y}", lambda: self.evaluate("global.get_pointer()")[:2] == [x, y])
+        for state in ("PRESSED", "RELEASED"):
+            self.evaluate("global._tavolenPointer.notify_button(GLib.get_monotonic_time(), "
+                          f"Clutter.BUTTON_PRIMARY, Clutter.ButtonState.{state})")
