@@ -8,16 +8,15 @@ title bar are reported, not checked.
 
 mutter is asked and driven through the shell's JavaScript (harness.gnome): the windows' frames
 and states, and a virtual keyboard and mouse, which reach mutter's own keys as a learner's do."""
+import atexit
 import subprocess
 import unittest
 
-from harness import accessible, x11
-from harness.accessible import PLACEHOLDER, AccessibleTestCase, wait_for
+from harness import x11
+from harness.accessible import AccessibleTestCase
 from harness.cases import SessionTestCase
+from harness.compositor_cases import CompositorLearnerCase
 from harness.gnome import GnomeSession
-from harness.waiting import comes_true
-
-FIRST_VERB = ["bake", "backt", "backte", "gebacken"]
 
 _session = None
 
@@ -28,7 +27,7 @@ def gnome_session():
     global _session
     if _session is None:
         _session = GnomeSession()
-        accessible.atexit.register(_session.stop)
+        atexit.register(_session.stop)
     return _session
 
 
@@ -57,81 +56,23 @@ class WindowChecks:
             self.assertFalse(window["resizable"])
 
 
-class UnderGnomeShell(WindowChecks, AccessibleTestCase):
+class UnderGnomeShell(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
     @classmethod
     def shared_session(cls):
         return gnome_session()
 
-    # The learner's input, through mutter.
-
-    def keys(self, *keys):
-        self.x.keys(*keys)
-
-    def click(self, name):
-        extents = self.controls[name].queryComponent().getExtents(accessible.pyatspi.DESKTOP_COORDS)
-        self.x.click(extents.x + extents.width // 2, extents.y + extents.height // 2)
-
-    def title_bar(self):
-        """The frame's rectangle and the title bar's height, above the client area."""
-        frame = self.window()["frame"]
-        return frame, x11.measure(x11.window_of(self.program.pid)).client_y - frame[1]
-
-    def click_close_button(self):
-        # GNOME's close button is the title bar's last, as high as the bar and as wide.
-        (x, y, width, _), bar = self.title_bar()
-        self.x.click(x + width - bar // 2, y + bar // 2)
-
-    def double_click_title_bar(self):
-        (x, y, width, _), bar = self.title_bar()
-        self.x.click(x + width // 2, y + bar // 2)
-        self.x.click(x + width // 2, y + bar // 2)
+    def client_origin(self):
+        geometry = x11.measure(x11.window_of(self.program.pid))
+        return geometry.client_x, geometry.client_y
 
     def wmctrl(self, states):
         subprocess.run(["wmctrl", "-i", "-r", x11.window_of(self.program.pid), "-b", f"add,{states}"])
 
-    # The cases.
-
-    def test_stays_as_it_is_when_asked_to_grow(self):
-        requests = {
-            "Super+Up": lambda: self.keys("super+Up"),
-            "a double-click on the title bar": self.double_click_title_bar,
-            "a maximise request": lambda: self.wmctrl("maximized_vert,maximized_horz"),
-            "a full-screen request": lambda: self.wmctrl("fullscreen"),
-        }
-        before = self.window()
-        for road, request in requests.items():
-            with self.subTest(road):
-                request()
-                comes_true(lambda: self.window() != before, 2)
-                self.assertEqual(self.window(), before)
-
-    def test_closing_ends_the_program_with_exit_code_0(self):
-        roads = {"GNOME's close button": self.click_close_button,
-                 "Alt+F4": lambda: self.keys("alt+F4")}
-        for road, close in roads.items():
-            with self.subTest(road):
-                if not self.program.running():
-                    self.start_program()
-                close()
-                self.assertEndsWith(self.program, 0, 10, road)
-
-    def test_the_keyboard_browses_the_list(self):
-        steps = [(["Down", "Down"], "3 / 192"), (["End"], "192 / 192"), (["Home"], "1 / 192"),
-                 (["s", "c", "h", "w", "e"], "127 / 192"), (["Up"], "126 / 192")]
-        for keys, counter in steps:
-            with self.subTest(" ".join(keys)):
-                self.keys(*keys)
-                wait_for(f"the counter at {counter}", lambda: self.counter() == counter, 5)
-
-    def test_the_hide_mode_keeps_the_answers_out_of_the_tree(self):
-        self.hide_items()
-        told = set()
-        for node in accessible.walk(self.app):
-            told.update((node.name, node.description))
-            if "Text" in node.get_interfaces():
-                told.add(node.queryText().getText(0, -1))
-        self.assertEqual(told & set(FIRST_VERB), set())
-        self.assertEqual(self.answers(), [PLACEHOLDER] * 4)
+    def grow_requests(self):
+        return {"Super+Up": lambda: self.keys("super+Up"),
+                "a double-click on the title bar": self.double_click_title_bar,
+                "a maximise request": lambda: self.wmctrl("maximized_vert,maximized_horz"),
+                "a full-screen request": lambda: self.wmctrl("fullscreen")}
 
     def test_a_learners_choice_of_wayland_stands(self):
         self.program.stop()

@@ -4,19 +4,12 @@ and the text scaling, and private session and system buses. The window is read, 
 given, through the shell's own JavaScript (org.gnome.Shell.Eval), which answers only in unsafe
 mode: a small extension in the session's data folder turns that on."""
 import json
-import os
-import stat
 import subprocess
-from pathlib import Path
 
-from gi.repository import Gio, GLib
-
+from harness.compositor import WAYLAND_DISPLAY, CompositorSession
 from harness.waiting import wait_for
-from harness.xsession import XSession
 
 EXTENSION = "unsafe-mode@tavolen.org"
-WAYLAND_DISPLAY = "wayland-tavolen"
-X11_SOCKETS = Path("/tmp/.X11-unix")
 
 MONITORS = """<monitors version="2">
   <configuration>
@@ -52,25 +45,14 @@ global._tavolenPointer ??= Clutter.get_default_backend().get_default_seat()
     .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"""
 
 
-def prepare_x11_sockets():
-    """The folder of the X sockets as every desktop system sets it up (systemd-tmpfiles): mutter
-    makes it without the write bit for others where it is missing, and then refuses it."""
-    if not X11_SOCKETS.exists():
-        X11_SOCKETS.mkdir()
-        os.chmod(X11_SOCKETS, 0o1777)
-    mode = stat.S_IMODE(X11_SOCKETS.stat().st_mode)
-    if mode & 0o1002 != 0o1002 and os.geteuid() == X11_SOCKETS.stat().st_uid == 0:
-        os.chmod(X11_SOCKETS, mode | 0o1777)
-
-
-class GnomeSession(XSession):
+class GnomeSession(CompositorSession):
     """gnome-shell on one virtual monitor of `size` (WIDTHxHEIGHT, native pixels) at `scale`,
     with the learner's text scaling `text_scaling`. What the program needs to reach it (the
     Wayland and X11 displays, the session bus, the desktop's name) it sets in this process's
     environment, and unsets QT_QPA_PLATFORM, as a learner's session has none."""
 
     def __init__(self, size="1280x800", scale=1, text_scaling=1.0, experimental=()):
-        super().__init__(server=None, window_manager=None, session_bus=False)
+        super().__init__("GNOME", {"GSETTINGS_BACKEND": "keyfile", "XDG_SESSION_DESKTOP": "gnome"})
         self.width, self.height = map(int, size.split("x"))
         self.scale = scale
         try:
@@ -81,11 +63,8 @@ class GnomeSession(XSession):
             raise
 
     def start_shell(self, size, scale, text_scaling, experimental):
-        runtime = self.folder("gnome-runtime-")
-        os.chmod(runtime, 0o700)
-        home = Path(self.folder("gnome-home-"))
-        config, data = home / ".config", home / ".local/share"
-        extension = data / "gnome-shell/extensions" / EXTENSION
+        config = self.home / ".config"
+        extension = self.home / ".local/share/gnome-shell/extensions" / EXTENSION
         extension.mkdir(parents=True)
         (extension / "metadata.json").write_text(json.dumps(
             {"uuid": EXTENSION, "name": "Unsafe mode", "description": "Lets the tests use Eval",
@@ -109,25 +88,13 @@ class GnomeSession(XSession):
             "[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
             f"[org/gnome/desktop/interface]\ntext-scaling-factor={text_scaling}\n"
             f"[org/gnome/mutter]\nexperimental-features=[{features}]\n")
-        self.environment = {
-            **{name: value for name, value in os.environ.items()
-               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM")},
-            "HOME": str(home), "XDG_CONFIG_HOME": str(config), "XDG_DATA_HOME": str(data),
-            "XDG_CACHE_HOME": str(home / ".cache"), "XDG_RUNTIME_DIR": runtime,
-            "GSETTINGS_BACKEND": "keyfile", "XDG_CURRENT_DESKTOP": "GNOME",
-            "XDG_SESSION_TYPE": "wayland", "XDG_SESSION_DESKTOP": "gnome"}
+        # gnome-shell needs a system bus; one of the session's own serves.
         self.environment["DBUS_SYSTEM_BUS_ADDRESS"] = self.start_bus(self.environment)
-        self.environment["DBUS_SESSION_BUS_ADDRESS"] = self.start_bus(self.environment)
-        prepare_x11_sockets()
-        self.log = home / "gnome-shell.log"
+        self.log = self.home / "gnome-shell.log"
         with open(self.log, "wb") as log:
             shell = self.start(["gnome-shell", "--headless", "--wayland", "--virtual-monitor", size,
                                 "--wayland-display", WAYLAND_DISPLAY],
                                env=self.environment, stdout=log, stderr=log)
-        self.bus = Gio.DBusConnection.new_for_address_sync(
-            self.environment["DBUS_SESSION_BUS_ADDRESS"],
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
         def shell_answers():
             if shell.poll() is not None:
@@ -136,11 +103,7 @@ class GnomeSession(XSession):
         wait_for("GNOME Shell in unsafe mode", shell_answers, 60)
         self.environment["DISPLAY"] = self.evaluate('GLib.getenv("DISPLAY")')
         self.environment["XAUTHORITY"] = self.evaluate('GLib.getenv("XAUTHORITY")')
-        self.environment["WAYLAND_DISPLAY"] = WAYLAND_DISPLAY
-        for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                     "XDG_RUNTIME_DIR", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE"):
-            self.set(name, self.environment[name])
-        self.set("QT_QPA_PLATFORM", None)
+        self.enter()
         self.evaluate(DEVICES)
         # GNOME starts in the overview, where a new window is neither shown nor focused; a
         # learner's first click on the desktop leaves it.
@@ -165,10 +128,8 @@ class GnomeSession(XSession):
     def evaluate(self, script):
         """What the shell's JavaScript `script` returns, parsed as JSON where it is."""
         script = "const {Clutter, GLib, Meta} = imports.gi;\n" + script
-        reply = self.bus.call_sync("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval",
-                                   GLib.Variant("(s)", (script,)), None, Gio.DBusCallFlags.NONE,
-                                   10000, None)
-        succeeded, result = reply.unpack()
+        succeeded, result = self.call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell",
+                                      "Eval", "(s)", (script,))
         if not succeeded:
             raise AssertionError(f"the shell refused {script!r}: {result}")
         return json.loads(result) if result else None
