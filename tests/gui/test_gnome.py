@@ -12,6 +12,8 @@ import atexit
 import subprocess
 import unittest
 
+import pyatspi
+
 from harness import x11
 from harness.accessible import AccessibleTestCase
 from harness.cases import SessionTestCase
@@ -60,6 +62,10 @@ class UnderGnomeShell(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
     @classmethod
     def shared_session(cls):
         return gnome_session()
+
+    def click(self, name):
+        extents = self.controls[name].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.x.click(extents.x + extents.width // 2, extents.y + extents.height // 2)
 
     def client_origin(self):
         geometry = x11.measure(x11.window_of(self.program.pid))

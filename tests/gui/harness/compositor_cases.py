@@ -1,9 +1,8 @@
 """The cases that a learner's session under a Wayland compositor (GNOME Shell, KWin) shares: the
 window asked to grow stays as it is, closing ends the program with exit code 0, the keyboard
 browses the list, and the Hide mode keeps the answers out of the accessibility tree. The input is
-the compositor's own (self.x.keys, self.x.click), as real as a learner's."""
-import pyatspi
-
+the compositor's own (self.x.keys, self.x.click), as real as a learner's, where the compositor
+passes it on."""
 from harness.accessible import PLACEHOLDER, walk, wait_for
 from harness.waiting import comes_true
 
@@ -11,9 +10,10 @@ FIRST_VERB = ["bake", "backt", "backte", "gebacken"]
 
 
 class CompositorLearnerCase:
-    """Cases beside AccessibleTestCase. A subclass gives `shared_session`, the session, `client_origin()`, where the window's
-    client area stands in the compositor's coordinates, and `grow_requests()`, each way to ask
-    the window to grow by name."""
+    """Cases beside AccessibleTestCase. A subclass gives `shared_session`, the session,
+    `click(name)`, which presses a control, `client_origin()`, where the window's client area
+    stands in the compositor's coordinates, and `grow_requests()`, each way to ask the window to
+    grow by name."""
 
     def window(self):
         return self.x.window_of(self.program.pid)
@@ -22,11 +22,6 @@ class CompositorLearnerCase:
 
     def keys(self, *keys):
         self.x.keys(*keys)
-
-    def click(self, name):
-        extents = self.controls[name].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        x, y = self.client_origin()
-        self.x.click(x + extents.x + extents.width // 2, y + extents.y + extents.height // 2)
 
     def title_bar(self):
         """The frame's rectangle and the title bar's height, above the client area."""

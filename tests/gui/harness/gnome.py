@@ -168,6 +168,11 @@ class GnomeSession(CompositorSession):
         self.evaluate(
             f"global._tavolenPointer.notify_absolute_motion(GLib.get_monotonic_time(), {x}, {y})")
         wait_for(f"the pointer at {x},{y}", lambda: self.evaluate("global.get_pointer()")[:2] == [x, y])
+        # mutter passes the motion on to Xwayland in its own time; a button pressed before it has
+        # arrived goes to the window that the pointer was over before.
+        wait_for(f"Xwayland's pointer at {x},{y}", lambda: subprocess.run(
+            ["xdotool", "getmouselocation"], capture_output=True, text=True).stdout.startswith(
+                f"x:{x} y:{y} "))
         for state in ("PRESSED", "RELEASED"):
             self.evaluate("global._tavolenPointer.notify_button(GLib.get_monotonic_time(), "
                           f"Clutter.BUTTON_PRIMARY, Clutter.ButtonState.{state})")
