@@ -8,39 +8,19 @@ title bar are reported, not checked.
 
 mutter is asked and driven through the shell's JavaScript (harness.gnome): the windows' frames
 and states, and a virtual keyboard and mouse, which reach mutter's own keys as a learner's do."""
-import atexit
 import subprocess
 import unittest
 
 import pyatspi
 
 from harness import x11
-from harness.accessible import AccessibleTestCase
+from harness.accessible import AccessibleTestCase, accessibility_session
 from harness.cases import SessionTestCase
-from harness.compositor_cases import CompositorLearnerCase
+from harness.compositor_cases import CompositorLearnerCase, SessionWindow
 from harness.gnome import GnomeSession
 
-_session = None
 
-
-def gnome_session():
-    """The one GNOME session of this process whose accessibility tree is read (see
-    harness.accessible.accessibility_session)."""
-    global _session
-    if _session is None:
-        _session = GnomeSession()
-        atexit.register(_session.stop)
-    return _session
-
-
-class WindowChecks:
-    """The window under the class's session, started as the learner starts it (self.program):
-    the client area `client` in native pixels."""
-    client = "562x484"
-
-    def window(self):
-        return self.x.window_of(self.program.pid)
-
+class WindowChecks(SessionWindow):
     def test_frames_and_centres_the_window_at_its_size(self):
         window = self.window()
         with self.subTest("through Xwayland"):
@@ -61,7 +41,7 @@ class WindowChecks:
 class UnderGnomeShell(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
     @classmethod
     def shared_session(cls):
-        return gnome_session()
+        return accessibility_session(GnomeSession)
 
     def click(self, name):
         extents = self.controls[name].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -94,18 +74,23 @@ class UnderGnomeShell(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
             self.skipTest(f"mutter places the window at {x},{y}; Qt draws its {width} x {height} frame")
 
 
-class AtGnomes200Percent(WindowChecks, SessionTestCase):
+class StartedByItself(WindowChecks):
+    """The window checks alone, beside SessionTestCase: a session of the class's own, the tree
+    left unread."""
+
+    def setUp(self):
+        self.program = self.start()
+
+
+class AtGnomes200Percent(StartedByItself, SessionTestCase):
     client = "1124x968"
 
     @classmethod
     def session(cls):
         return GnomeSession(size="2560x1600", scale=2)
 
-    def setUp(self):
-        self.program = self.start()
 
-
-class UnderGnomesTextScaling(WindowChecks, SessionTestCase):
+class UnderGnomesTextScaling(StartedByItself, SessionTestCase):
     client = "843x726"
 
     # On a monitor that the window fits below the top bar: mutter keeps a title bar from under
@@ -113,9 +98,6 @@ class UnderGnomesTextScaling(WindowChecks, SessionTestCase):
     @classmethod
     def session(cls):
         return GnomeSession(size="1920x1200", text_scaling=1.5)
-
-    def setUp(self):
-        self.program = self.start()
 
 
 if __name__ == "__main__":

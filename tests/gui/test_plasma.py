@@ -8,35 +8,15 @@ checked.
 
 KWin is asked through its scripting and given real input through its fake-input protocol
 (harness.kwin)."""
-import atexit
 import unittest
 
-from harness.accessible import AccessibleTestCase
+from harness.accessible import AccessibleTestCase, accessibility_session
 from harness.cases import SessionTestCase
-from harness.compositor_cases import CompositorLearnerCase
+from harness.compositor_cases import CompositorLearnerCase, SessionWindow
 from harness.kwin import KWinSession
 
-_session = None
 
-
-def plasma_session():
-    """The one KWin session of this process whose accessibility tree is read (see
-    harness.accessible.accessibility_session)."""
-    global _session
-    if _session is None:
-        _session = KWinSession()
-        atexit.register(_session.stop)
-    return _session
-
-
-class WindowChecks:
-    """The window under the class's session, started as the learner starts it (self.program):
-    the client area `client` in native pixels."""
-    client = "562x484"
-
-    def window(self):
-        return self.x.window_of(self.program.pid)
-
+class WindowChecks(SessionWindow):
     def test_frames_the_window_at_its_size(self):
         window = self.window()
         with self.subTest("native Wayland"):
@@ -58,7 +38,7 @@ class WindowChecks:
 class UnderPlasma(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
     @classmethod
     def shared_session(cls):
-        return plasma_session()
+        return accessibility_session(KWinSession)
 
     def client_origin(self):
         return self.window()["client"][:2]
@@ -79,26 +59,28 @@ class UnderPlasma(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
                 "a full-screen request": ask("window.fullScreen = true")}
 
 
-class AtPlasmas150Percent(WindowChecks, SessionTestCase):
+class StartedByItself(WindowChecks):
+    """The window checks alone, beside SessionTestCase: a session of the class's own, the tree
+    left unread."""
+
+    def setUp(self):
+        self.program = self.start()
+
+
+class AtPlasmas150Percent(StartedByItself, SessionTestCase):
     client = "843x726"
 
     @classmethod
     def session(cls):
         return KWinSession(scale=1.5)
 
-    def setUp(self):
-        self.program = self.start()
 
-
-class AtPlasmas200Percent(WindowChecks, SessionTestCase):
+class AtPlasmas200Percent(StartedByItself, SessionTestCase):
     client = "1124x968"
 
     @classmethod
     def session(cls):
         return KWinSession(scale=2)
-
-    def setUp(self):
-        self.program = self.start()
 
 
 if __name__ == "__main__":

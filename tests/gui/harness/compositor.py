@@ -7,6 +7,7 @@ from pathlib import Path
 
 from gi.repository import Gio, GLib
 
+from harness.waiting import wait_for
 from harness.xsession import XSession
 
 X11_SOCKETS = Path("/tmp/.X11-unix")
@@ -56,6 +57,25 @@ class CompositorSession(XSession):
         return self.bus.call_sync(service, path, interface, method,
                                   GLib.Variant(signature, arguments), None, Gio.DBusCallFlags.NONE,
                                   10000, None).unpack()
+
+    def window_of(self, pid):
+        """The process's one window once it is shown and holds the focus, as `windows_of(pid)`,
+        the compositor's own record, tells it."""
+        windows = []
+
+        def focused():
+            windows[:] = self.windows_of(pid)
+            return len(windows) == 1 and windows[0]["focused"] and windows[0]
+        try:
+            return wait_for("the program's window, focused", focused)
+        except AssertionError as error:
+            raise AssertionError(f"{error}: the process's windows are {windows}") from None
+
+    def keys(self, *keys):
+        """Presses and releases each of `keys`, named as xdotool names them ("Down", "alt+F4"),
+        through the subclass's `press`."""
+        for chord in keys:
+            self.press(chord.split("+"))
 
     def enter(self):
         """Sets what the program needs to reach the session in this process's environment, and

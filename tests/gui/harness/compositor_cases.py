@@ -9,14 +9,20 @@ from harness.waiting import comes_true
 FIRST_VERB = ["bake", "backt", "backte", "gebacken"]
 
 
-class CompositorLearnerCase:
+class SessionWindow:
+    """The program's window under the class's session, started as the learner starts it
+    (self.program), and the size `client` that its client area has there, in device pixels."""
+    client = "562x484"
+
+    def window(self):
+        return self.x.window_of(self.program.pid)
+
+
+class CompositorLearnerCase(SessionWindow):
     """Cases beside AccessibleTestCase. A subclass gives `shared_session`, the session,
     `click(name)`, which presses a control, `client_origin()`, where the window's client area
     stands in the compositor's coordinates, and `grow_requests()`, each way to ask the window to
     grow by name."""
-
-    def window(self):
-        return self.x.window_of(self.program.pid)
 
     # The learner's input, through the compositor.
 

@@ -138,29 +138,15 @@ class GnomeSession(CompositorSession):
         """The state of each window of the process, as mutter keeps it."""
         return self.evaluate(WINDOWS.replace("PID", str(int(pid))))
 
-    def window_of(self, pid):
-        """The process's one window once it is shown and holds the focus."""
-        windows = []
-
-        def focused():
-            windows[:] = self.windows_of(pid)
-            return len(windows) == 1 and windows[0]["focused"] and windows[0]
-        try:
-            return wait_for("the program's window, focused", focused)
-        except AssertionError as error:
-            raise AssertionError(f"{error}: the process's windows are {windows}") from None
-
-    def keys(self, *keys):
-        """Presses and releases each of `keys`, named as xdotool names them ("Down",
-        "alt+F4"), the keys of a chord in turn and let go in reverse."""
-        for chord in keys:
-            names = [{"alt": "Alt_L", "super": "Super_L", "ctrl": "Control_L",
-                      "shift": "Shift_L"}.get(name, name) for name in chord.split("+")]
-            press = "".join(f"global._tavolenKeyboard.notify_keyval(GLib.get_monotonic_time(), "
-                            f"Clutter.KEY_{name}, Clutter.KeyState.{state});"
-                            for name, state in [(name, "PRESSED") for name in names]
-                            + [(name, "RELEASED") for name in reversed(names)])
-            self.evaluate(press)
+    def press(self, keys):
+        """Presses `keys`, names of Clutter's (xdotool's) in turn and lets go in reverse."""
+        names = [{"alt": "Alt_L", "super": "Super_L", "ctrl": "Control_L",
+                  "shift": "Shift_L"}.get(name, name) for name in keys]
+        self.evaluate("".join(
+            "global._tavolenKeyboard.notify_keyval(GLib.get_monotonic_time(), "
+            f"Clutter.KEY_{name}, Clutter.KeyState.{state});"
+            for name, state in [(name, "PRESSED") for name in names]
+            + [(name, "RELEASED") for name in reversed(names)]))
 
     def click(self, x, y):
         """A click of the primary button at x, y in the stage's coordinates, once the pointer is

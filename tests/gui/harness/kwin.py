@@ -95,12 +95,6 @@ class KWinSession(CompositorSession):
     def windows_of(self, pid):
         return self.evaluate(f"({WINDOWS.replace('PID', str(int(pid)))})")
 
-    def window_of(self, pid):
-        """The process's one window once it is shown and holds the focus."""
-        def focused():
-            windows = self.windows_of(pid)
-            return len(windows) == 1 and windows[0]["focused"] and windows[0]
-        return wait_for("the program's window, focused", focused)
 
     def act_on_window(self, pid, statement):
         """Runs `statement` on the process's window, `window` in it."""
@@ -111,13 +105,11 @@ class KWinSession(CompositorSession):
         subprocess.run([config.given("TAVOLEN_FAKE_INPUT"), *map(str, actions)], check=True,
                        env={**os.environ, "WAYLAND_DISPLAY": WAYLAND_DISPLAY})
 
-    def keys(self, *keys):
-        """Presses and releases each of `keys`, named as xdotool names them ("Down",
-        "alt+F4"), the keys of a chord in turn and let go in reverse."""
-        for chord in keys:
-            codes = [KEY_CODES[name] for name in chord.split("+")]
-            self.fake_input(*[word for code in codes for word in ("press", code)],
-                            *[word for code in reversed(codes) for word in ("release", code)])
+    def press(self, keys):
+        """Presses `keys`, by xdotool's names, in turn and lets go in reverse."""
+        codes = [KEY_CODES[name] for name in keys]
+        self.fake_input(*[word for code in codes for word in ("press", code)],
+                        *[word for code in reversed(codes) for word in ("release", code)])
 
     def click(self, x, y):
         """A click of the primary button at x, y in KWin's logical coordinates."""
