@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/PlatformChoice.h"
 #include "app/PlatformStartReport.h"
 #include "app/ProgramSetup.h"
 #include "study/RandomSource.h"
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     // Scale by the screen's exact factor (125 %, 150 %), not one rounded to a whole number.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    tavolen::PlatformChoice::apply();        // before the platform starts, which reads it
     tavolen::PlatformStartReport::install(); // no display: one line and exit code 1, not an abort
     tavolen::chooseFontEngine();             // before the platform starts, which reads it
     tavolen::Application application(argc, argv);

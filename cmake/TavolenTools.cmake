@@ -9,6 +9,8 @@ set(tavolen_tool_packages
     xdpyinfo=x11-utils xev=x11-utils stdbuf=coreutils xdotool=xdotool wmctrl=wmctrl openbox=openbox dbus-daemon=dbus-daemon
     xfwm4=xfwm4 metacity=metacity icewm=icewm fluxbox=fluxbox kwin_x11=kwin-x11 orca=orca
     import=imagemagick compare=imagemagick convert=imagemagick identify=imagemagick weston=weston
+    gnome-shell=gnome-shell Xwayland=xwayland kwin_wayland=kwin-wayland
+    wayland-scanner=libwayland-bin
     desktop-file-validate=desktop-file-utils appstreamcli=appstream dpkg=dpkg dpkg-deb=dpkg
     dpkg-query=dpkg readelf=binutils lintian=lintian man=man-db strace=strace pgrep=procps
     valgrind=valgrind wine=wine wineserver=wine setxkbmap=x11-xkb-utils ibus-daemon=ibus ibus=ibus)

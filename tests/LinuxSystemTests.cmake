@@ -80,14 +80,46 @@ endif()
 
 # The window on Wayland, under a headless weston.
 tavolen_tools_found(have_weston python3 weston)
+# Where the program runs on Qt's Wayland platform, the sanitizers' build is told of the leak in
+# libwayland-client (tests/gui/lsan.supp).
+set(wayland_leaks)
+if(TAVOLEN_SANITIZE)
+    set(wayland_leaks LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp)
+endif()
 if(have_weston AND DEBIAN_PYTHON3)
-    set(wayland_environment TAVOLEN_TST_WINDOW=$<TARGET_FILE:tst_window>)
-    if(TAVOLEN_SANITIZE)
-        list(APPEND wayland_environment LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp)
-    endif()
-    tavolen_gui_test(wayland_window test_wayland ${program} ENVIRONMENT ${wayland_environment})
+    tavolen_gui_test(wayland_window test_wayland ${program}
+        ENVIRONMENT TAVOLEN_TST_WINDOW=$<TARGET_FILE:tst_window> ${wayland_leaks})
     set_tests_properties(wayland_window PROPERTIES RUN_SERIAL ON)
     tavolen_label(system wayland_window)
+endif()
+
+# The window in GNOME's default session: a headless GNOME Shell on Wayland, with Xwayland.
+tavolen_tools_found(have_gnome_shell python3 gnome-shell Xwayland dbus-daemon xprop xwininfo xdotool wmctrl)
+if(have_gnome_shell AND DEBIAN_PYTHON3)
+    tavolen_gui_test(gnome_session test_gnome ${program} ENVIRONMENT ${wayland_leaks})
+    set_tests_properties(gnome_session PROPERTIES RUN_SERIAL ON)
+    tavolen_label(system gnome_session)
+endif()
+
+# The window in Plasma's default session: a headless KWin Wayland, with Xwayland. Its input comes
+# through KWin's fake-input protocol, from a small client built here.
+tavolen_tools_found(have_kwin_wayland python3 kwin_wayland Xwayland dbus-daemon wayland-scanner)
+find_file(FAKE_INPUT_PROTOCOL fake-input.xml PATHS /usr/share/plasma-wayland-protocols)
+find_library(WAYLAND_CLIENT wayland-client)
+if(have_kwin_wayland AND DEBIAN_PYTHON3 AND FAKE_INPUT_PROTOCOL AND WAYLAND_CLIENT)
+    add_subdirectory(gui/fake-input)
+    # One test a class: the accessibility tree is read from the first session bus that the
+    # process meets, which is the learner's class's only where that class comes first.
+    foreach(class_and_name UnderPlasma:plasma_session AtPlasmas150Percent:plasma_session_150
+            AtPlasmas200Percent:plasma_session_200)
+        string(REPLACE ":" ";" class_and_name ${class_and_name})
+        list(GET class_and_name 0 class)
+        list(GET class_and_name 1 name)
+        tavolen_gui_test(${name} test_plasma.${class} ${program}
+            ENVIRONMENT TAVOLEN_FAKE_INPUT=$<TARGET_FILE:fake-input> ${wayland_leaks})
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+        tavolen_label(system ${name})
+    endforeach()
 endif()
 
 tavolen_tools_found(have_install_checks bash desktop-file-validate appstreamcli identify man)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QObject>
 
 class QWidget;
@@ -9,9 +10,11 @@ namespace tavolen {
 
 // Centres a window on the desktop, outer rectangle (client area, frame and title bar) included,
 // when it is first shown, and once more as soon as the window manager's frame is known if it was
-// not known then; never again after that. On X11 the window manager frames the window only after
-// it is mapped and tells its frame through a property of the window, which may come before or
-// after the window's first activation.
+// not known then, or if the frame that it puts round the window is not the one that it told
+// before (mutter at 200 % tells a title bar of another height before mapping than it draws);
+// never again after that. On X11 the window manager frames the window only after it is mapped
+// and tells its frame through a property of the window, which may come before or after the
+// window's first activation.
 class DesktopPlacement : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -30,8 +33,9 @@ private:
     void place(bool lastChance = false);
 
     QWidget& window_;
-    enum class State { NotYet, AwaitingFrame, Done };
+    enum class State { NotYet, AwaitingFrame, FramedAsTold, Done };
     State state_ = State::NotYet;
+    QMargins placedWith_; // the frame that the window was last placed with
 };
 
 } // namespace tavolen

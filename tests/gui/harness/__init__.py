@@ -2,7 +2,9 @@
 its own (harness.xsession), the program started and awaited (harness.program), its window found,
 measured and given real input (harness.x11), the form's controls where the form puts them
 (harness.form), captures of the window (harness.pictures, harness.screen), the accessibility tree
-(harness.accessible) and the Orca screen reader (harness.orca). Every wait is on a state, with a
+(harness.accessible) and the Orca screen reader (harness.orca); the desktops' own Wayland
+sessions, a headless GNOME Shell (harness.gnome) and KWin (harness.kwin), with the cases that they
+share (harness.compositor_cases). Every wait is on a state, with a
 limit, never a fixed sleep.
 
 CTest passes what a test needs in the environment: TAVOLEN_PROGRAM, the program to start;

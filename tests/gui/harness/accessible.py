@@ -37,14 +37,17 @@ def walk(node):
 _session = None
 
 
-def accessibility_session():
-    """The one X session of this process for the accessibility tree: libatspi reaches the
-    accessibility bus of the first session bus that it meets, and keeps to it, so every class that
-    reads the tree shares that session, which ends with the process."""
+def accessibility_session(make=XSession):
+    """The one session of this process for the accessibility tree, made by `make` (an X session
+    unless told otherwise) at the first call: libatspi reaches the accessibility bus of the first
+    session bus that it meets, and keeps to it, so every class that reads the tree shares that
+    session, which ends with the process."""
     global _session
     if _session is None:
-        _session = XSession()
+        _session = make()
         atexit.register(_session.stop)
+    if not isinstance(_session, make):
+        raise RuntimeError(f"the accessibility tree is read in {type(_session).__name__} already")
     return _session
 
 
@@ -53,7 +56,12 @@ class AccessibleTestCase(SessionTestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.x = accessibility_session()
+        cls.x = cls.shared_session()
+
+    @classmethod
+    def shared_session(cls):
+        """The session of the process's accessibility tree (see accessibility_session)."""
+        return accessibility_session()
 
     def setUp(self):
         self.start_program()

@@ -119,9 +119,12 @@ class XSession:
         return folder
 
     def set(self, name, value):
-        """Sets an environment variable for as long as the session lives."""
+        """Sets an environment variable for as long as the session lives; None unsets it."""
         self.replaced.setdefault(name, os.environ.get(name))
-        os.environ[name] = value
+        if value is None:
+            os.environ.pop(name, None)
+        else:
+            os.environ[name] = value
 
     def start(self, command, show_errors=False, **options):
         """Starts `command` as part of the session, to be stopped with it."""

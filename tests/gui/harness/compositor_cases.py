@@ -1,0 +1,83 @@
+"""The cases that a learner's session under a Wayland compositor (GNOME Shell, KWin) shares: the
+window asked to grow stays as it is, closing ends the program with exit code 0, the keyboard
+browses the list, and the Hide mode keeps the answers out of the accessibility tree. The input is
+the compositor's own (self.x.keys, self.x.click), as real as a learner's, where the compositor
+passes it on."""
+from harness.accessible import PLACEHOLDER, walk, wait_for
+from harness.waiting import comes_true
+
+FIRST_VERB = ["bake", "backt", "backte", "gebacken"]
+
+
+class SessionWindow:
+    """The program's window under the class's session, started as the learner starts it
+    (self.program), and the size `client` that its client area has there, in device pixels."""
+    client = "562x484"
+
+    def window(self):
+        return self.x.window_of(self.program.pid)
+
+
+class CompositorLearnerCase(SessionWindow):
+    """Cases beside AccessibleTestCase. A subclass gives `shared_session`, the session,
+    `click(name)`, which presses a control, `client_origin()`, where the window's client area
+    stands in the compositor's coordinates, and `grow_requests()`, each way to ask the window to
+    grow by name."""
+
+    # The learner's input, through the compositor.
+
+    def keys(self, *keys):
+        self.x.keys(*keys)
+
+    def title_bar(self):
+        """The frame's rectangle and the title bar's height, above the client area."""
+        frame = self.window()["frame"]
+        return frame, self.client_origin()[1] - frame[1]
+
+    def click_close_button(self):
+        # The close button is the title bar's last, about as wide as the bar is high.
+        (x, y, width, _), bar = self.title_bar()
+        self.x.click(x + width - bar // 2, y + bar // 2)
+
+    def double_click_title_bar(self):
+        (x, y, width, _), bar = self.title_bar()
+        self.x.click(x + width // 2, y + bar // 2)
+        self.x.click(x + width // 2, y + bar // 2)
+
+    # The cases.
+
+    def test_stays_as_it_is_when_asked_to_grow(self):
+        before = self.window()
+        for road, request in self.grow_requests().items():
+            with self.subTest(road):
+                request()
+                comes_true(lambda: self.window() != before, 2)
+                self.assertEqual(self.window(), before)
+
+    def test_closing_ends_the_program_with_exit_code_0(self):
+        roads = {"the title bar's close button": self.click_close_button,
+                 "Alt+F4": lambda: self.keys("alt+F4")}
+        for road, close in roads.items():
+            with self.subTest(road):
+                if not self.program.running():
+                    self.start_program()
+                close()
+                self.assertEndsWith(self.program, 0, 10, road)
+
+    def test_the_keyboard_browses_the_list(self):
+        steps = [(["Down", "Down"], "3 / 192"), (["End"], "192 / 192"), (["Home"], "1 / 192"),
+                 (["s", "c", "h", "w", "e"], "127 / 192"), (["Up"], "126 / 192")]
+        for keys, counter in steps:
+            with self.subTest(" ".join(keys)):
+                self.keys(*keys)
+                wait_for(f"the counter at {counter}", lambda: self.counter() == counter, 5)
+
+    def test_the_hide_mode_keeps_the_answers_out_of_the_tree(self):
+        self.hide_items()
+        told = set()
+        for node in walk(self.app):
+            told.update((node.name, node.description))
+            if "Text" in node.get_interfaces():
+                told.add(node.queryText().getText(0, -1))
+        self.assertEqual(told & set(FIRST_VERB), set())
+        self.assertEqual(self.answers(), [PLACEHOLDER] * 4)

@@ -1,0 +1,104 @@
+"""Under a headless GNOME Shell on Wayland, as a learner's GNOME has it, with no QT_QPA_PLATFORM:
+the program runs through Xwayland, so that GNOME frames it (no maximise button), it stands
+centred with its client area exactly at the scaled size, a maximise and a full-screen request
+leave it as it was, GNOME's close button and Alt+F4 end it with exit code 0, the keyboard browses
+the list and the Hide mode keeps the answers out of the accessibility tree; so at 200 % and under
+GNOME's text scaling too. A learner who names Wayland gets it; there mutter's place and Qt's own
+title bar are reported, not checked.
+
+mutter is asked and driven through the shell's JavaScript (harness.gnome): the windows' frames
+and states, and a virtual keyboard and mouse, which reach mutter's own keys as a learner's do."""
+import subprocess
+import unittest
+
+import pyatspi
+
+from harness import x11
+from harness.accessible import AccessibleTestCase, accessibility_session
+from harness.cases import SessionTestCase
+from harness.compositor_cases import CompositorLearnerCase, SessionWindow
+from harness.gnome import GnomeSession
+
+
+class WindowChecks(SessionWindow):
+    def test_frames_and_centres_the_window_at_its_size(self):
+        window = self.window()
+        with self.subTest("through Xwayland"):
+            self.assertTrue(window["x11"], "the window is an X11 client")
+        with self.subTest("client area"):
+            self.assertEqual(x11.measure(x11.window_of(self.program.pid)).client_size, self.client)
+        x, y, width, height = window["frame"]
+        # Centred with the halves rounded down, never before the top-left.
+        place = [max(self.x.width // 2 - width // 2, 0), max(self.x.height // 2 - height // 2, 0)]
+        with self.subTest("centred"):
+            self.assertEqual([x, y], place, f"the frame, {width} x {height}, stands centred")
+        with self.subTest("GNOME's title bar, without a maximise button"):
+            self.assertTrue(window["decorated"])
+            self.assertFalse(window["maximisable"])
+            self.assertFalse(window["resizable"])
+
+
+class UnderGnomeShell(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
+    @classmethod
+    def shared_session(cls):
+        return accessibility_session(GnomeSession)
+
+    def click(self, name):
+        extents = self.controls[name].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.x.click(extents.x + extents.width // 2, extents.y + extents.height // 2)
+
+    def client_origin(self):
+        geometry = x11.measure(x11.window_of(self.program.pid))
+        return geometry.client_x, geometry.client_y
+
+    def wmctrl(self, states):
+        subprocess.run(["wmctrl", "-i", "-r", x11.window_of(self.program.pid), "-b", f"add,{states}"])
+
+    def grow_requests(self):
+        return {"Super+Up": lambda: self.keys("super+Up"),
+                "a double-click on the title bar": self.double_click_title_bar,
+                "a maximise request": lambda: self.wmctrl("maximized_vert,maximized_horz"),
+                "a full-screen request": lambda: self.wmctrl("fullscreen")}
+
+    def test_a_learners_choice_of_wayland_stands(self):
+        self.program.stop()
+        self.program = self.start({"QT_QPA_PLATFORM": "wayland"})
+        window = self.window()
+        with self.subTest("on Wayland"):
+            self.assertFalse(window["x11"], "the window is a Wayland client")
+        with self.subTest("fixed, without a maximise button"):
+            self.assertFalse(window["maximisable"])
+            self.assertFalse(window["resizable"])
+        x, y, width, height = window["frame"]
+        with self.subTest("placed by mutter, in Qt's own title bar"):
+            self.skipTest(f"mutter places the window at {x},{y}; Qt draws its {width} x {height} frame")
+
+
+class StartedByItself(WindowChecks):
+    """The window checks alone, beside SessionTestCase: a session of the class's own, the tree
+    left unread."""
+
+    def setUp(self):
+        self.program = self.start()
+
+
+class AtGnomes200Percent(StartedByItself, SessionTestCase):
+    client = "1124x968"
+
+    @classmethod
+    def session(cls):
+        return GnomeSession(size="2560x1600", scale=2)
+
+
+class UnderGnomesTextScaling(StartedByItself, SessionTestCase):
+    client = "843x726"
+
+    # On a monitor that the window fits below the top bar: mutter keeps a title bar from under
+    # it, and the 763 pixels of the window at 1.5 would not fit on 800.
+    @classmethod
+    def session(cls):
+        return GnomeSession(size="1920x1200", text_scaling=1.5)
+
+
+if __name__ == "__main__":
+    unittest.main()
