@@ -32,18 +32,14 @@ set(program $<TARGET_FILE:tavolen>)
 
 tavolen_tools_found(have_no_display_checks python3)
 if(have_no_display_checks AND DEBIAN_PYTHON3)
-    tavolen_gui_test(no_display test_no_display ${program})
-    tavolen_label(system no_display)
+    tavolen_gui_test(no_display test_no_display ${program} LABEL system)
 endif()
 
 tavolen_tools_found(have_x_session ${x_session} wmctrl import compare)
 if(have_x_session AND DEBIAN_PYTHON3)
-    tavolen_gui_test(closing test_closing ${program})
-    tavolen_gui_test(placement test_placement ${program})
-    tavolen_gui_test(first_click test_first_click ${program})
-    # Each starts X servers of its own: one at a time keeps them from competing for displays.
-    set_tests_properties(closing placement first_click PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system closing placement first_click)
+    tavolen_gui_test(closing test_closing ${program} LABEL system SERIAL)
+    tavolen_gui_test(placement test_placement ${program} LABEL system SERIAL)
+    tavolen_gui_test(first_click test_first_click ${program} LABEL system SERIAL)
 endif()
 
 # The window under each window manager of the common desktops, where that one is installed: one
@@ -62,9 +58,8 @@ if(have_window_manager_checks AND DEBIAN_PYTHON3)
                 string(TOUPPER ${first} first)
                 string(APPEND class ${first}${rest})
             endforeach()
-            tavolen_gui_test(window_manager_${manager} test_window_managers.${class} ${program})
-            set_tests_properties(window_manager_${manager} PROPERTIES RUN_SERIAL ON)
-            tavolen_label(system window_manager_${manager})
+            tavolen_gui_test(window_manager_${manager} test_window_managers.${class} ${program}
+                LABEL system SERIAL)
         endif()
     endforeach()
 endif()
@@ -72,10 +67,8 @@ endif()
 # Two monitors of different density, on Xorg's dummy driver.
 tavolen_tools_found(have_two_monitors Xorg xrandr ${x_session} import compare convert identify)
 if(have_two_monitors AND DEBIAN_PYTHON3)
-    tavolen_gui_test(two_monitor_placement test_two_monitors ${program})
-    tavolen_gui_test(density test_density ${program})
-    set_tests_properties(two_monitor_placement density PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system two_monitor_placement density)
+    tavolen_gui_test(two_monitor_placement test_two_monitors ${program} LABEL system SERIAL)
+    tavolen_gui_test(density test_density ${program} LABEL system SERIAL)
 endif()
 
 # The window on Wayland, under a headless weston.
@@ -87,18 +80,15 @@ if(TAVOLEN_SANITIZE)
     set(wayland_leaks LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp)
 endif()
 if(have_weston AND DEBIAN_PYTHON3)
-    tavolen_gui_test(wayland_window test_wayland ${program}
+    tavolen_gui_test(wayland_window test_wayland ${program} LABEL system SERIAL
         ENVIRONMENT TAVOLEN_TST_WINDOW=$<TARGET_FILE:tst_window> ${wayland_leaks})
-    set_tests_properties(wayland_window PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system wayland_window)
 endif()
 
 # The window in GNOME's default session: a headless GNOME Shell on Wayland, with Xwayland.
 tavolen_tools_found(have_gnome_shell python3 gnome-shell Xwayland dbus-daemon xprop xwininfo xdotool wmctrl)
 if(have_gnome_shell AND DEBIAN_PYTHON3)
-    tavolen_gui_test(gnome_session test_gnome ${program} ENVIRONMENT ${wayland_leaks})
-    set_tests_properties(gnome_session PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system gnome_session)
+    tavolen_gui_test(gnome_session test_gnome ${program}
+        LABEL system SERIAL ENVIRONMENT ${wayland_leaks})
 endif()
 
 # The window in Plasma's default session: a headless KWin Wayland, with Xwayland. Its input comes
@@ -115,10 +105,8 @@ if(have_kwin_wayland AND DEBIAN_PYTHON3 AND FAKE_INPUT_PROTOCOL AND WAYLAND_CLIE
         string(REPLACE ":" ";" class_and_name ${class_and_name})
         list(GET class_and_name 0 class)
         list(GET class_and_name 1 name)
-        tavolen_gui_test(${name} test_plasma.${class} ${program}
+        tavolen_gui_test(${name} test_plasma.${class} ${program} LABEL system SERIAL
             ENVIRONMENT TAVOLEN_FAKE_INPUT=$<TARGET_FILE:fake-input> ${wayland_leaks})
-        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
-        tavolen_label(system ${name})
     endforeach()
 endif()
 
@@ -152,43 +140,35 @@ endif()
 # reader hears from the program; the D-Bus session is the test's own.
 tavolen_tools_found(have_accessibility_session ${x_session})
 if(have_accessibility_session AND DEBIAN_PYTHON3)
-    tavolen_gui_test(learner_session test_learner ${program}
+    tavolen_gui_test(learner_session test_learner ${program} LABEL system SERIAL
         ENVIRONMENT TAVOLEN_CATALOGUE=$<TARGET_FILE:print_catalogue>)
-    tavolen_gui_test(screen_reader test_screen_reader ${program})
-    set_tests_properties(learner_session screen_reader PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system learner_session screen_reader)
+    tavolen_gui_test(screen_reader test_screen_reader ${program} LABEL system SERIAL)
 endif()
 
 # Letters composed as learners without a German keyboard type them, on the session's X server: one
 # test for each keyboard; and the arrow keys on the mode buttons.
 tavolen_tools_found(have_keyboard_checks setxkbmap ${x_session})
 if(have_keyboard_checks AND DEBIAN_PYTHON3)
-    tavolen_gui_test(composed_input_dead_keys test_composed_input.DeadKeys ${program})
-    tavolen_gui_test(composed_input_compose_key test_composed_input.ComposeKey ${program})
-    tavolen_gui_test(composed_input_german_layout test_composed_input.GermanLayout ${program})
-    set_tests_properties(composed_input_dead_keys composed_input_compose_key
-        composed_input_german_layout PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system composed_input_dead_keys composed_input_compose_key
-        composed_input_german_layout)
+    tavolen_gui_test(composed_input_dead_keys test_composed_input.DeadKeys ${program}
+        LABEL system SERIAL)
+    tavolen_gui_test(composed_input_compose_key test_composed_input.ComposeKey ${program}
+        LABEL system SERIAL)
+    tavolen_gui_test(composed_input_german_layout test_composed_input.GermanLayout ${program}
+        LABEL system SERIAL)
     tavolen_tools_found(have_ibus ibus-daemon ibus)
     if(have_ibus)
-        tavolen_gui_test(composed_input_ibus test_composed_input.IBusDeadKeys ${program})
-        set_tests_properties(composed_input_ibus PROPERTIES RUN_SERIAL ON)
-        tavolen_label(system composed_input_ibus)
+        tavolen_gui_test(composed_input_ibus test_composed_input.IBusDeadKeys ${program}
+            LABEL system SERIAL)
     endif()
 endif()
 if(have_accessibility_session AND DEBIAN_PYTHON3)
-    tavolen_gui_test(mode_keys test_mode_keys ${program})
-    set_tests_properties(mode_keys PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system mode_keys)
+    tavolen_gui_test(mode_keys test_mode_keys ${program} LABEL system SERIAL)
 endif()
 
 # Every text's contrast, read from captures of the window under each colour scheme tried.
 tavolen_tools_found(have_contrast_checks ${x_session} import)
 if(have_contrast_checks AND DEBIAN_PYTHON3)
-    tavolen_gui_test(scheme_contrast test_scheme_contrast ${program})
-    set_tests_properties(scheme_contrast PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system scheme_contrast)
+    tavolen_gui_test(scheme_contrast test_scheme_contrast ${program} LABEL system SERIAL)
 endif()
 
 # What the Orca screen reader says of a learner's walk. Orca will not start beside another Orca of
@@ -197,10 +177,8 @@ endif()
 # keep CI's time down, since it tests what the program tells and not how it uses memory.
 tavolen_tools_found(have_orca orca unshare ${x_session})
 if(have_orca AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
-    tavolen_gui_test(orca_session test_orca ${program}
+    tavolen_gui_test(orca_session test_orca ${program} LABEL system SERIAL
         WRAPPER unshare --pid --fork --kill-child --mount-proc)
-    set_tests_properties(orca_session PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system orca_session)
 endif()
 
 tavolen_tools_found(have_strace strace pgrep ${x_session})
@@ -210,15 +188,12 @@ if(have_strace AND DEBIAN_PYTHON3)
         # LeakSanitizer cannot work under strace's ptrace; the other checks still do.
         set(no_writes_environment ASAN_OPTIONS=detect_leaks=0)
     endif()
-    tavolen_gui_test(no_writes test_no_writes ${program} ENVIRONMENT ${no_writes_environment})
-    set_tests_properties(no_writes PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system no_writes)
+    tavolen_gui_test(no_writes test_no_writes ${program}
+        LABEL system SERIAL ENVIRONMENT ${no_writes_environment})
 endif()
 
 tavolen_tools_found(have_valgrind valgrind ${x_session})
 # Memcheck and the sanitizers cannot watch one program together.
 if(have_valgrind AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
-    tavolen_gui_test(memcheck test_memcheck ${program})
-    set_tests_properties(memcheck PROPERTIES RUN_SERIAL ON)
-    tavolen_label(system memcheck)
+    tavolen_gui_test(memcheck test_memcheck ${program} LABEL system SERIAL)
 endif()

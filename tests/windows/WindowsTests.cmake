@@ -48,15 +48,14 @@ if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS AND DEBIAN_PYTHON3)
     target_link_libraries(window_rect PRIVATE dwmapi)
 
     # The closing tests of the Linux build, unchanged, on the Windows exe.
-    tavolen_gui_test(wine_closing test_closing ${CMAKE_CURRENT_BINARY_DIR}/tavolen-under-wine)
-    tavolen_gui_test(wine_window test_wine_window ${CMAKE_CURRENT_BINARY_DIR}/tavolen-under-wine
+    tavolen_gui_test(wine_closing test_closing ${CMAKE_CURRENT_BINARY_DIR}/tavolen-under-wine SERIAL)
+    tavolen_gui_test(wine_window test_wine_window ${CMAKE_CURRENT_BINARY_DIR}/tavolen-under-wine SERIAL
         ENVIRONMENT TAVOLEN_IN_PREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine-in-prefix
         TAVOLEN_WINDOW_RECT=$<TARGET_FILE:window_rect> TAVOLEN_PPI=96)
     # The installed program's window is the GUI harness's step.
     add_test(NAME msi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi.sh
         ${wine_run} ${wine_prefix} ${TAVOLEN_MSI} ${PROJECT_VERSION})
-    set_tests_properties(msi PROPERTIES ENVIRONMENT "${tavolen_gui_step_environment}")
-    set(desktop_tests wine_closing wine_window msi)
+    set_tests_properties(msi PROPERTIES RUN_SERIAL ON ENVIRONMENT "${tavolen_gui_step_environment}")
 
     # The same window at other settings that a program reads when it starts, each in a prefix of
     # its own with the setting in place before the first start: three densities and a
@@ -86,13 +85,10 @@ if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS AND DEBIAN_PYTHON3)
         set_tests_properties(wine_stop_${setting} PROPERTIES FIXTURES_CLEANUP wine_${setting})
         list(POP_FRONT test_${setting} module)
         tavolen_gui_test(wine_window_${setting} ${module} ${CMAKE_CURRENT_BINARY_DIR}/tavolen-in-${setting}
-            ENVIRONMENT ${test_${setting}})
+            SERIAL ENVIRONMENT ${test_${setting}})
         set_tests_properties(wine_window_${setting} PROPERTIES FIXTURES_REQUIRED wine_${setting})
-        list(APPEND desktop_tests wine_window_${setting})
         list(APPEND setting_tests wine_prefix_${setting} wine_stop_${setting} wine_window_${setting})
     endforeach()
-    # Each starts an X server.
-    set_tests_properties(${desktop_tests} PROPERTIES RUN_SERIAL ON)
 endif()
 
 # Qt Test writes to the debugger's log rather than to a pipe on Windows unless told otherwise.
