@@ -16,7 +16,7 @@ import pyatspi
 from harness import x11
 from harness.accessible import AccessibleTestCase, accessibility_session
 from harness.cases import SessionTestCase
-from harness.compositor_cases import CompositorLearnerCase, SessionWindow
+from harness.compositor_cases import CompositorLearnerCase, SessionWindow, StartedByItself
 from harness.gnome import GnomeSession
 
 
@@ -74,15 +74,7 @@ class UnderGnomeShell(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
             self.skipTest(f"mutter places the window at {x},{y}; Qt draws its {width} x {height} frame")
 
 
-class StartedByItself(WindowChecks):
-    """The window checks alone, beside SessionTestCase: a session of the class's own, the tree
-    left unread."""
-
-    def setUp(self):
-        self.program = self.start()
-
-
-class AtGnomes200Percent(StartedByItself, SessionTestCase):
+class AtGnomes200Percent(WindowChecks, StartedByItself, SessionTestCase):
     client = "1124x968"
 
     @classmethod
@@ -90,7 +82,7 @@ class AtGnomes200Percent(StartedByItself, SessionTestCase):
         return GnomeSession(size="2560x1600", scale=2)
 
 
-class UnderGnomesTextScaling(StartedByItself, SessionTestCase):
+class UnderGnomesTextScaling(WindowChecks, StartedByItself, SessionTestCase):
     client = "843x726"
 
     # On a monitor that the window fits below the top bar: mutter keeps a title bar from under

@@ -12,7 +12,7 @@ import unittest
 
 from harness.accessible import AccessibleTestCase, accessibility_session
 from harness.cases import SessionTestCase
-from harness.compositor_cases import CompositorLearnerCase, SessionWindow
+from harness.compositor_cases import CompositorLearnerCase, SessionWindow, StartedByItself
 from harness.kwin import KWinSession
 
 
@@ -59,15 +59,7 @@ class UnderPlasma(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
                 "a full-screen request": ask("window.fullScreen = true")}
 
 
-class StartedByItself(WindowChecks):
-    """The window checks alone, beside SessionTestCase: a session of the class's own, the tree
-    left unread."""
-
-    def setUp(self):
-        self.program = self.start()
-
-
-class AtPlasmas150Percent(StartedByItself, SessionTestCase):
+class AtPlasmas150Percent(WindowChecks, StartedByItself, SessionTestCase):
     client = "843x726"
 
     @classmethod
@@ -75,7 +67,7 @@ class AtPlasmas150Percent(StartedByItself, SessionTestCase):
         return KWinSession(scale=1.5)
 
 
-class AtPlasmas200Percent(StartedByItself, SessionTestCase):
+class AtPlasmas200Percent(WindowChecks, StartedByItself, SessionTestCase):
     client = "1124x968"
 
     @classmethod

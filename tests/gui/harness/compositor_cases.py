@@ -18,6 +18,14 @@ class SessionWindow:
         return self.x.window_of(self.program.pid)
 
 
+class StartedByItself(SessionWindow):
+    """Window checks alone, beside SessionTestCase: a session of the class's own, the tree left
+    unread, and the program started afresh for each case."""
+
+    def setUp(self):
+        self.program = self.start()
+
+
 class CompositorLearnerCase(SessionWindow):
     """Cases beside AccessibleTestCase. A subclass gives `shared_session`, the session,
     `click(name)`, which presses a control, `client_origin()`, where the window's client area
