@@ -38,7 +38,8 @@ QColor firstReadingOnTheWay(const QColor& from, const QColor& to, const QColor& 
 } // namespace
 
 double contrast(const QColor& ink, const QColor& background) {
-    const auto [darker, lighter] = std::minmax(luminance(ink), luminance(background));
+    // By value: std::minmax of two temporaries would give references to them, gone at once.
+    const auto [darker, lighter] = std::minmax({luminance(ink), luminance(background)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
