@@ -74,7 +74,7 @@ endif()
 # The window on Wayland, under a headless weston.
 tavolen_tools_found(have_weston python3 weston)
 # Where the program runs on Qt's Wayland platform, the sanitizers' build is told of the leak in
-# libwayland-client (tests/gui/lsan.supp).
+# libwayland-client and of the compose input context in libxkbcommon (tests/gui/lsan.supp).
 set(wayland_leaks)
 if(TAVOLEN_SANITIZE)
     set(wayland_leaks LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp)
