@@ -58,7 +58,9 @@ class SchemeChecks:
         cls.program = Program(environment={"QT_STYLE_OVERRIDE": "", **cls.environment})
         cls.addClassCleanup(cls.program.stop)
         cls.window = x11.active_window_of(cls.program.pid)
-        cls.shown = cls.settled("shown")
+        # Painted: a window mapped but not drawn yet is one colour, the list's entries too.
+        cls.shown = cls.settled("shown", lambda shot: len(set(shot.region(
+            REGIONS["Listbox, other entries"]))) > 1)
         x11.click_control(cls.window, "ChkPast")
         x11.click_control(cls.window, "RadHide")
         cls.hidden = cls.settled("hidden", lambda shot: shot.ink(REGIONS["EdtMeaning"]) !=
