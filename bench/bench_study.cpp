@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The per-event cost of the study logic against a surface of plain values: a row change in the
 // Hide mode, HideItems, and a whole cycle of 192 random draws.
 #include "FakeSurface.h"

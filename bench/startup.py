@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up benchmark: the time from starting a process to its window being mapped on an X
 server, and the process's peak resident memory at that moment, for Tavolen and for the toolkit's
 floor (a bare Qt Widgets window of the same size with a 192-entry list and four line edits),

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tools that the tests drive, and how the configure treats one that is missing.
 
 # The Debian package of each tool that a test drives, as TOOL=PACKAGE; scripts/install-deps test

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The PNG encoder that make-flag and make-icons share: 8 bits a sample, no filter, compressed at
 zlib's best, and no chunk but the image's, so that the same pixels give the same bytes."""
 import struct

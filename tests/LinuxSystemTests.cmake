@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the whole program on Linux, on the GUI harness (tests/gui), each on a private X server
 # where it needs one, and of its installation and its Debian package, as shell scripts.
 set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the start-up benchmark: a bare Qt Widgets window of Tavolen's size with
 // a 192-entry list and four line edits, and nothing else.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes an MSI that wixl wrote the same for the same sources: wixl stamps its summary
 information with the time of the build and a random package code. This writes SOURCE_DATE_EPOCH
 as both times (created, last saved) and, as the package code, a GUID made from the file's own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the built-in verb table, one row a line in row order, its cells separated by tabs, in
 // UTF-8: what the whole-program tests compare the window with.
 #include "catalogue/VerbTable.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tests that drive the whole program on a private display, one Python unittest module (or one
 # class of it) per CTest test, on the harness in tests/gui/harness. Debian's own python3 has the
 # AT-SPI bindings.

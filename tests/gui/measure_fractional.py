@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the window at GNOME's fractional 150 % (mutter's scale-monitor-framebuffer, a
 1920 x 1200 monitor): for the program's own choice (X11) and for QT_QPA_PLATFORM=wayland, the
 window's frame, Xwayland's screen and Xft.dpi, a capture of the screen (org.gnome.Shell.Screenshot)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every road that closes the program ends it at once with exit code 0: the Close button, the
 window's close box (the window manager's close), Alt+F4, the window menu's Close, and Enter on the
 focused Close button."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Letters composed as learners without a German keyboard type them, through the real X11 paths on
 the session's own X server: a dead-key layout (us intl), a Compose key (right Alt), the German
 layout, where ä, ö, ü and ß are keys of their own, and the ibus input method. Each composed letter

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Moved onto a monitor of another density, the window scales with it: its client area takes the
 new density's size, every control is drawn in it in full, and the learner's state stays; moved
 back, it is as it was. On two monitors side by side, the right one at 200 % and then at 150 %."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """With no window manager the window opens without being activated, and the learner's first click
 activates it. Whatever activates it first, the display agrees with itself: a first click on
 "beginnen" shows the same window as a click on it after the activation. And a first click on the

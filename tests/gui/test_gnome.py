@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under a headless GNOME Shell on Wayland, as a learner's GNOME has it, with no QT_QPA_PLATFORM:
 the program runs through Xwayland, so that GNOME frames it (no maximise button), it stands
 centred with its client area exactly at the scaled size, a maximise and a full-screen request

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A learner's session with the real program, driven by real input events (xdotool) and read
 through the accessibility tree (AT-SPI), as a screen reader reads it. Each case starts the program
 and walks it to where the case begins."""

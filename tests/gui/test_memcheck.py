@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under valgrind's memcheck, a session that browses, hides, draws and closes finds no error and no
 definite leak in the program's own code, and the program still ends with exit code 0."""
 import unittest

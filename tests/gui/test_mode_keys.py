@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The arrow keys on the mode buttons of the real program, given by xdotool and read through the
 accessibility tree: an arrow that moves the focus onto the mode button that is off turns it on, as
 a click does, so that its mode shows and the focus goes back to the list; onto the one that is on

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Started where no display can be opened, the program says so in one line and ends with exit code
 1: no abort, no core file."""
 import os

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program writes nothing: a session under strace (start, browse, hide, draw, close) opens no
 file for writing and creates, renames or removes nothing. The one exception is Qt's own: with
 XDG_RUNTIME_DIR unset, as here, Qt makes the fallback runtime folder /tmp/runtime-USER while it

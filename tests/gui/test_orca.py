@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader says of the real program while a learner walks it by keyboard and
 pointer. Orca runs for the class; each case starts the program afresh and brings it to where the
 case begins."""

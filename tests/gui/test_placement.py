@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window opens with its outer rectangle, frame and title bar included, centred on the
 desktop, with the halves rounded down, every time: over 50 starts on a 1280 x 800 screen, 25 of
 them one after another and 25 in batches of five started at once. Where the window manager says

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under a headless KWin Wayland session, as a learner's Plasma has it, with no QT_QPA_PLATFORM:
 the program runs on Qt's native Wayland platform, KWin frames it with Breeze (no maximise
 button), its client area has exactly the scaled size, a maximise and a full-screen request leave

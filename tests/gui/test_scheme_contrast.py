@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every text of the window reads against what it is drawn on, under the colour schemes that
 learners use on Linux: Qt's own palette, and GNOME's light, dark and high-contrast styles through
 Qt's GTK platform theme. Read from captures of the real window: for each control, the ink (the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader hears from the real program: the events that the program sends over
 AT-SPI while a learner browses and draws in the Hide mode, and what a client of the accessibility
 bus may do to the program. Each case starts the program in the Hide mode, listening from then."""

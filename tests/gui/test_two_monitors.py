@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """On two 1280 x 800 monitors side by side, the window opens with its outer rectangle centred on
 the whole desktop, 2560 x 800 device pixels, at every density: both monitors at 100, 150 and
 200 %, and the right one alone at 200 %. A top that would fall above the desktop is its top. At

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """On Wayland, under weston, whose windows take Qt's own title bar: the window carries no maximise
 button hint and a fixed size, and the maximise that Qt's title bar offers all the same leaves it
 as it is. Runs those cases of the window suite, TAVOLEN_TST_WINDOW, there."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under each window manager of the common desktops, on a 1024 x 768 screen at 100, 150 and 200 %:
 the window is mapped in its place and never moves after, its client area has the scaled size
 exactly, its outer rectangle, frame and title bar included, stands centred (at 200 % it is larger

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows exe under a colour scheme set in the Wine prefix's registry before the start
 (TAVOLEN_SCHEME, the registry file): every named colour of the form, read from the screen, is the
 scheme's colour of that role. The window's face is clBtnFace; the list and the answer fields but

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows exe's window under Wine at a density (TAVOLEN_PPI), read from the screen: its client
 area of 562 x 484 scaled; its window rectangle, as Windows keeps it, centred on the desktop; the
 frames of the answer fields, the verb list, the Close button and the bevel, each side at its

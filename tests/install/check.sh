@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the install checks, which stay shell scripts: named checks and the closing count that
 # CTest's log shows. A step that needs the program's window runs the GUI harness's command line
 # (python3 -m harness, from tests/gui).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package builds, installs cleanly with dpkg (into a root of its own, so that the test
 # leaves the machine as it was), holds what a desktop needs, and its installed program starts and
 # closes with exit code 0, which the GUI harness checks (PYTHONPATH names tests/gui).

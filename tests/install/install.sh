@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` puts the program, its icon in every hicolor size, its desktop entry, its
 # AppStream metainfo and its manual page where a desktop and man find them, and all are valid.
 # Usage: install.sh BUILD_DIR WORK_DIR VERSION RELEASE_DATE (the metainfo's version, YYYY-MM-DD)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lintian finds no error and no warning in the Debian package, nor a note that the program lacks
 # one of Debian's hardening flags. The tags let through are those of
 # the placeholder maintainer address (bogus-mail-host), which a packager replaces by setting

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the Windows resources: the manifest as resource 1, the icon group MAINICON in six sizes
 and the version block. Either compiles the resource script with the MinGW resource compiler, or
 reads the resources back from a built exe with wrestool.

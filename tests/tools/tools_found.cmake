@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the configure treats a test's tool that is missing: in CI (CI=true) and with
 # TAVOLEN_REQUIRE_ALL_TESTS it fails, naming the tool and its package; elsewhere it leaves the
 # tests out and says so. Each case runs this script again, as cmake -P, with CASE_TOOLS set.

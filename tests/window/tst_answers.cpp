@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer fields, their show-always boxes and the mode buttons, as the learner uses them.
 
 #include "WindowFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard roads between the controls: Tab, the arrows, Enter and Escape; the arrows turn on
 // the mode button that they reach while it is off.
 

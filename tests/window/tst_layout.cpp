@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the controls stand and how they are drawn, compared with the form itself, at any density.
 
 #include "WindowFixture.h"

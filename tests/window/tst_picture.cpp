@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The flag picture: what it draws on, the pointer and hint it sets, how it is drawn.
 
 #include "WindowFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verb list in the window: its order, the keys and the mouse that select, its type-ahead.
 
 #include "WindowFixture.h"

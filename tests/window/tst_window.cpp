@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a whole: how it opens, its fixed size, its one activation.
 
 #include "WindowFixture.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the Windows build, run here under Wine: the Qt Test suites above as Windows exes, the
 # real program on a private X server with a window manager, its resources read back from the exe,
 # and its packages. The tests share a Wine prefix that each test run makes afresh.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The MSI installs silently for the machine into Program Files\Tavolen with a Start menu shortcut
 # and an entry in the list of installed programs (icon, version, publisher); the installed program
 # starts and closes with exit code 0; uninstalling leaves no file and no entry behind.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip holds, in one folder, the program exactly as built, its read-me, its licence and
 # the licence notices of what it links statically, Qt's LGPL among them. Usage: portable-zip.sh ZIP EXE VERSION WORK_DIR
 set -euo pipefail

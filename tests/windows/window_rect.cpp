@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavolen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints where Windows keeps a top-level window, found by its title, in physical pixels: the
 // window rectangle (frame and title bar included), the client area, the frame that the desktop
 // window manager draws (the window rectangle without its invisible borders, where there are any)

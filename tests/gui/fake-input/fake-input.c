@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The Tavolen developers
+ * SPDX-License-Identifier: GPL-3.0-or-later */
+
 /* Real input for KWin's Wayland session, through its fake-input protocol, which KWin feeds to the
  * window in focus and to its own shortcuts as a keyboard's and a mouse's.
  *

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The harness of the tests that drive the whole program on a private display: an X session of
 its own (harness.xsession), the program started and awaited (harness.program), its window found,
 measured and given real input (harness.x11), the form's controls where the form puts them

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The harness's one step for the install checks, which stay shell scripts:
 
     python3 -m harness opens-and-closes COMMAND [ARGUMENT...]

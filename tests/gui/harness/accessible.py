@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's controls found in the accessibility tree (AT-SPI), as a screen reader finds them,
 and driven by real input (xdotool). Debian's python3 has the AT-SPI bindings; the session bus is
 the X session's own, on which the accessibility bus starts on demand."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Test cases that run in an X session of their class's own, each case starting the program
 afresh, so that no case depends on another or on the order they run in."""
 import unittest

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the sessions of a Wayland compositor (harness.gnome, harness.kwin) share: a home and a
 runtime folder of their own, a private session bus reached over Gio, the folder of the X sockets
 that their Xwayland needs, and the environment that the program gets from the session."""

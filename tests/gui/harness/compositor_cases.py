@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cases that a learner's session under a Wayland compositor (GNOME Shell, KWin) shares: the
 window asked to grow stays as it is, closing ends the program with exit code 0, the keyboard
 browses the list, and the Hide mode keeps the answers out of the accessibility tree. The input is

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What CTest passes in the environment: the program, the form, the test's folder, and what a
 module needs besides (the suite to run under weston, the Wine prefix's probe, the scheme, the
 verb table's printer)."""

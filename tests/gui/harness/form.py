@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where a control of the window stands: its rectangle in the form description, which CTest names
 (TAVOLEN_FORM), in the window's client area. The tests that click or read a control ask here
 rather than keep its place, so that they follow the form when a control moves."""

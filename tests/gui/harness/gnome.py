@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A headless GNOME Shell session as a learner's GNOME on Wayland has it: gnome-shell as the
 compositor on a virtual monitor, Xwayland beside it, gsd-xsettings telling X11 clients the scale
 and the text scaling, and private session and system buses. The window is read, and real input

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A headless KWin Wayland session as a learner's Plasma has it: kwin_wayland on a virtual output,
 with Xwayland. The windows are read, and asked to grow, through KWin's scripting over D-Bus,
 whose print() lands in KWin's log; real input comes through KWin's fake-input protocol, from the

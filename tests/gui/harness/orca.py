@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Orca screen reader in the X session, and what it says: every utterance and braille line
 that its debug file records.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Captures of the window, kept in a folder, and how two of them compare."""
 import subprocess
 

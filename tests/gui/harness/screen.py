@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window read back from a capture of it, at a scale, with the controls' places taken from the
 form at 96 pixels per inch: regions given as WIDTHxHEIGHT+X+Y at 96 ppi, as the form's rectangles
 are, and scaled to the screen's density here."""

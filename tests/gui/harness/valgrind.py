@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The errors and definite leaks in a valgrind XML report that come from one program's own code:
 those whose innermost frame outside the C and C++ runtimes lies in that program."""
 import os

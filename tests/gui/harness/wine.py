@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows exe under Wine, started through the launcher that CTest names (TAVOLEN_PROGRAM),
 on a screen with room for its window at 200 %, and read back from captures of the screen."""
 import os

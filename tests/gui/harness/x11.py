@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's window on the X server: found, measured, and given real input by xdotool."""
 import re
 import subprocess

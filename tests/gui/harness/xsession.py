@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavolen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X session: an X server on a display that it picks itself, and where asked a window
 manager (openbox unless told which) and a D-Bus session bus of its own, on which the
 accessibility bus (AT-SPI) starts on demand. It stops everything it started, the X server last,
