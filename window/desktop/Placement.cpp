@@ -75,7 +75,7 @@ ClientPlace centredClientPlace(const std::vector<ScreenArea>& screens, const QSi
         }
     }
     // Qt maps a window's position to native pixels from the origin of the screen it falls on.
-    const ScreenArea& screen = screenAt(screens, place.client.topLeft());
+    const ScreenArea screen = screenAt(screens, place.client.topLeft());
     const QPoint origin = screen.geometry.topLeft();
     const QPointF offset = QPointF(place.client.topLeft() - origin) / screen.ratio;
     return {place.client.topLeft(), origin + offset.toPoint()};
