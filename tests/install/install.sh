@@ -39,9 +39,14 @@ check "manual page" test -f "$page"
 man_warnings=$(MANWIDTH=80 man --warnings --local-file "$page" 2>&1 >/dev/null)
 check "manual page has no faults that man warns of" test -z "$man_warnings"
 [[ -z $man_warnings ]] || echo "$man_warnings"
+# The size and the colour channels; ImageMagick 7 follows the channels with their count
+# ("srgba 4.0"), ImageMagick 6 does not.
+icon_format() {
+    identify -format '%wx%h %[channels]' "$1" 2>/dev/null | cut -d ' ' -f 1,2
+}
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
-    check "icon ${size}x${size}" test "$(identify -format '%wx%h %[channels]' "$icon" 2>/dev/null)" = "${size}x${size} srgba"
+    check "icon ${size}x${size}" test "$(icon_format "$icon")" = "${size}x${size} srgba"
 done
 
 report
