@@ -20,9 +20,12 @@ check "desktop entry is valid" desktop-file-validate "$prefix/share/applications
 check "desktop entry starts the installed program" \
     grep -qx "Exec=tavolen" "$prefix/share/applications/$id.desktop"
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
-# Pedantic: the one note allowed is the upper case that the reverse-DNS id has by convention.
+# Pedantic: the notes allowed are the upper case that the reverse-DNS id has by convention, and
+# AppStream 0.16's (Debian 12's) not knowing the developer tag that 1.0 asks for in place of
+# developer_name.
 notes=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" | grep -E '^[EWIP]: ' |
-    grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter $id\$" || true)
+    grep -v -e "^P: $id:[0-9]*: cid-contains-uppercase-letter $id\$" \
+        -e "^I: $id:[0-9]*: unknown-tag developer\$" || true)
 check "metainfo is valid, pedantically" test -z "$notes"
 [[ -z $notes ]] || echo "$notes"
 check "metainfo gives the release" grep -qF "<release version=\"$version\" date=\"$release_date\"/>" "$metainfo"
