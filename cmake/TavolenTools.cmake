@@ -11,6 +11,7 @@
 # looks for in PACKAGE besides the package's own name. Each is kept here as GROUP:PACKAGE:NAME...
 cmake_path(SET tavolen_install_deps NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../scripts/install-deps)
 file(READ ${tavolen_install_deps} tavolen_install_deps_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tavolen_install_deps})
 string(REGEX REPLACE "#[^\n]*" "" tavolen_install_deps_text "${tavolen_install_deps_text}")
 string(REGEX MATCHALL "\n[a-z]+=\\(\n[^)]*" tavolen_install_deps_groups "${tavolen_install_deps_text}")
 set(tavolen_debian_packages)
@@ -41,60 +42,59 @@ function(tavolen_debian_package package_result group_result name)
         "group there, as PACKAGE:${name} where ${name} is not the package's name")
 endfunction()
 
-# tavolen_check(RESULT NAME FOUND): RESULT is true where FOUND is, as a CMake condition; where it
-# is not, NAME is missing, and the configure fails or says so. NAME's package is looked up either
-# way, so that one which scripts/install-deps lacks fails the configure on every machine.
-function(tavolen_check result name found)
-    tavolen_debian_package(package group ${name})
-    if(found)
-        set(${result} TRUE PARENT_SCOPE)
-        return()
-    endif()
-    set(${result} FALSE PARENT_SCOPE)
-    set(missing "${name} is missing (Debian package ${package}, scripts/install-deps ${group})")
-    if(TAVOLEN_REQUIRE_ALL_TESTS OR "$ENV{CI}" STREQUAL "true")
-        message(FATAL_ERROR "${missing}: the tests that need it cannot run")
-    endif()
-    # Said once, though several groups of tests may need it.
-    get_property(reported GLOBAL PROPERTY tavolen_missing)
-    if(NOT name IN_LIST reported)
-        message(NOTICE "${missing}: the tests that need it are left out")
-        set_property(GLOBAL APPEND PROPERTY tavolen_missing ${name})
-    endif()
+# tavolen_check(RESULT NAME FOUND [NAME FOUND]...): RESULT is true where every FOUND is, as a CMake
+# condition; each NAME whose FOUND is not is missing, and the configure fails or says so. Each
+# NAME's package is looked up either way, so that one which scripts/install-deps lacks fails the
+# configure on every machine.
+function(tavolen_check result)
+    set(all_found TRUE)
+    set(pairs "${ARGN}")
+    while(NOT pairs STREQUAL "")
+        list(POP_FRONT pairs name found)
+        tavolen_debian_package(package group ${name})
+        if(found)
+            continue()
+        endif()
+        set(all_found FALSE)
+        set(missing "${name} is missing (Debian package ${package}, scripts/install-deps ${group})")
+        if(TAVOLEN_REQUIRE_ALL_TESTS OR "$ENV{CI}" STREQUAL "true")
+            message(FATAL_ERROR "${missing}: the tests that need it cannot run")
+        endif()
+        # Said once, though several groups of tests may need it.
+        get_property(reported GLOBAL PROPERTY tavolen_missing)
+        if(NOT name IN_LIST reported)
+            message(NOTICE "${missing}: the tests that need it are left out")
+            set_property(GLOBAL APPEND PROPERTY tavolen_missing ${name})
+        endif()
+    endwhile()
+    set(${result} ${all_found} PARENT_SCOPE)
 endfunction()
 
 # tavolen_tools_found(RESULT TOOL...): RESULT is true when every TOOL is on the path; the path of
 # each is in TOOL_<TOOL>, as a C identifier.
 function(tavolen_tools_found result)
+    set(pairs)
     foreach(tool ${ARGN})
         string(MAKE_C_IDENTIFIER "TOOL_${tool}" variable)
         find_program(${variable} ${tool})
-        tavolen_check(found ${tool} "${${variable}}")
-        if(NOT found)
-            set(${result} FALSE PARENT_SCOPE)
-            return()
-        endif()
+        list(APPEND pairs ${tool} "${${variable}}")
     endforeach()
-    set(${result} TRUE PARENT_SCOPE)
+    tavolen_check(found "${pairs}")
+    set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
 # tavolen_python_modules_found(RESULT PYTHON MODULE...): RESULT is true when the interpreter
 # PYTHON imports every MODULE.
 function(tavolen_python_modules_found result python)
+    set(pairs)
     foreach(module ${ARGN})
         execute_process(COMMAND ${python} -c "import ${module}" RESULT_VARIABLE exit_code
             OUTPUT_QUIET ERROR_QUIET)
-        set(imported FALSE)
-        if(exit_code STREQUAL "0")
-            set(imported TRUE)
-        endif()
-        tavolen_check(found ${module} ${imported})
-        if(NOT found)
-            set(${result} FALSE PARENT_SCOPE)
-            return()
-        endif()
+        string(COMPARE EQUAL "${exit_code}" 0 imported)
+        list(APPEND pairs ${module} ${imported})
     endforeach()
-    set(${result} TRUE PARENT_SCOPE)
+    tavolen_check(found "${pairs}")
+    set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
 # tavolen_pkg_config_found(RESULT MODULE): RESULT is true when pkg-config knows the library MODULE;
