@@ -1,46 +1,117 @@
 # SPDX-FileCopyrightText: 2026 The Tavolen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The tools that the tests drive, and how the configure treats one that is missing.
+# What the tests need from the system (programs, libraries, protocol files, Python modules), and
+# how the configure treats one that is missing. Tests of the whole program are added only where
+# what they need is installed. Where something is missing, the configure fails in CI (CI=true)
+# and with TAVOLEN_REQUIRE_ALL_TESTS, naming it and its Debian package; elsewhere it says that the
+# tests that need it are left out.
 
-# The Debian package of each tool that a test drives, as TOOL=PACKAGE; scripts/install-deps test
-# installs them all.
-set(tavolen_tool_packages
-    bash=bash cpp=cpp mount=mount unshare=util-linux python3=python3 cpack=cmake
-    x86_64-w64-mingw32-windres=binutils-mingw-w64-x86-64 wrestool=icoutils
-    Xvfb=xvfb Xorg=xserver-xorg-core xrandr=x11-xserver-utils xprop=x11-utils xwininfo=x11-utils
-    xdpyinfo=x11-utils xev=x11-utils stdbuf=coreutils xdotool=xdotool wmctrl=wmctrl openbox=openbox dbus-daemon=dbus-daemon
-    xfwm4=xfwm4 metacity=metacity icewm=icewm fluxbox=fluxbox kwin_x11=kwin-x11 orca=orca
-    import=imagemagick compare=imagemagick convert=imagemagick identify=imagemagick weston=weston
-    gnome-shell=gnome-shell Xwayland=xwayland kwin_wayland=kwin-wayland
-    wayland-scanner=libwayland-bin
-    desktop-file-validate=desktop-file-utils appstreamcli=appstream dpkg=dpkg dpkg-deb=dpkg
-    dpkg-query=dpkg readelf=binutils lintian=lintian man=man-db strace=strace pgrep=procps
-    valgrind=valgrind wine=wine wineserver=wine setxkbmap=x11-xkb-utils ibus-daemon=ibus ibus=ibus)
+# The Debian packages are those of scripts/install-deps, read from its groups: each group's array
+# opens on a line of its own, and a member PACKAGE:NAME:NAME... gives the NAMEs that the configure
+# looks for in PACKAGE besides the package's own name. Each is kept here as GROUP:PACKAGE:NAME...
+cmake_path(SET tavolen_install_deps NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../scripts/install-deps)
+file(READ ${tavolen_install_deps} tavolen_install_deps_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tavolen_install_deps})
+string(REGEX REPLACE "#[^\n]*" "" tavolen_install_deps_text "${tavolen_install_deps_text}")
+string(REGEX MATCHALL "\n[a-z]+=\\(\n[^)]*" tavolen_install_deps_groups "${tavolen_install_deps_text}")
+set(tavolen_debian_packages)
+foreach(group_text IN LISTS tavolen_install_deps_groups)
+    string(REGEX REPLACE "[ \n]+" ";" members "${group_text}")
+    list(FILTER members EXCLUDE REGEX "^$")
+    list(POP_FRONT members group)
+    string(REPLACE "=(" "" group ${group})
+    list(TRANSFORM members PREPEND ${group}:)
+    list(APPEND tavolen_debian_packages ${members})
+endforeach()
 
-# tavolen_tools_found(RESULT TOOL...): RESULT is true when every TOOL is on the path. Tests of the
-# whole program are added only where the tools that they drive are installed. Where one is
-# missing, the configure fails in CI (CI=true) and with TAVOLEN_REQUIRE_ALL_TESTS, naming the tool
-# and its package; elsewhere it says that the tests that need it are left out.
-function(tavolen_tools_found result)
-    foreach(tool ${ARGN})
-        string(MAKE_C_IDENTIFIER "TOOL_${tool}" variable)
-        find_program(${variable} ${tool})
-        if(NOT ${variable})
-            list(FILTER tavolen_tool_packages INCLUDE REGEX "^${tool}=")
-            string(REPLACE "${tool}=" "" package "${tavolen_tool_packages}")
-            set(missing "${tool} is missing (Debian package ${package}, scripts/install-deps test)")
-            if(TAVOLEN_REQUIRE_ALL_TESTS OR "$ENV{CI}" STREQUAL "true")
-                message(FATAL_ERROR "${missing}: the tests that need it cannot run")
-            endif()
-            # Said once, though several groups of tests may need the tool.
-            get_property(reported GLOBAL PROPERTY tavolen_missing_tools)
-            if(NOT tool IN_LIST reported)
-                message(NOTICE "${missing}: the tests that need it are left out")
-                set_property(GLOBAL APPEND PROPERTY tavolen_missing_tools ${tool})
-            endif()
-            set(${result} FALSE PARENT_SCOPE)
+# tavolen_debian_package(PACKAGE GROUP NAME): PACKAGE is the Debian package that gives NAME, and
+# GROUP its group in scripts/install-deps. A NAME that no package there gives is an error of the
+# project's own: the configure fails, whatever is installed.
+function(tavolen_debian_package package_result group_result name)
+    foreach(member IN LISTS tavolen_debian_packages)
+        string(REPLACE ":" ";" fields ${member})
+        list(POP_FRONT fields group)
+        if(name IN_LIST fields)
+            list(GET fields 0 package)
+            set(${package_result} ${package} PARENT_SCOPE)
+            set(${group_result} ${group} PARENT_SCOPE)
             return()
         endif()
     endforeach()
-    set(${result} TRUE PARENT_SCOPE)
+    message(FATAL_ERROR "No Debian package in ${tavolen_install_deps} gives ${name}: add it to its "
+        "group there, as PACKAGE:${name} where ${name} is not the package's name")
 endfunction()
+
+# tavolen_check(RESULT NAME FOUND [NAME FOUND]...): RESULT is true where every FOUND is, as a CMake
+# condition; each NAME whose FOUND is not is missing, and the configure fails or says so. Each
+# NAME's package is looked up either way, so that one which scripts/install-deps lacks fails the
+# configure on every machine.
+function(tavolen_check result)
+    set(all_found TRUE)
+    set(pairs "${ARGN}")
+    while(NOT pairs STREQUAL "")
+        list(POP_FRONT pairs name found)
+        tavolen_debian_package(package group ${name})
+        if(found)
+            continue()
+        endif()
+        set(all_found FALSE)
+        set(missing "${name} is missing (Debian package ${package}, scripts/install-deps ${group})")
+        if(TAVOLEN_REQUIRE_ALL_TESTS OR "$ENV{CI}" STREQUAL "true")
+            message(FATAL_ERROR "${missing}: the tests that need it cannot run")
+        endif()
+        # Said once, though several groups of tests may need it.
+        get_property(reported GLOBAL PROPERTY tavolen_missing)
+        if(NOT name IN_LIST reported)
+            message(NOTICE "${missing}: the tests that need it are left out")
+            set_property(GLOBAL APPEND PROPERTY tavolen_missing ${name})
+        endif()
+    endwhile()
+    set(${result} ${all_found} PARENT_SCOPE)
+endfunction()
+
+# tavolen_tools_found(RESULT TOOL...): RESULT is true when every TOOL is on the path; the path of
+# each is in TOOL_<TOOL>, as a C identifier.
+function(tavolen_tools_found result)
+    set(pairs)
+    foreach(tool ${ARGN})
+        string(MAKE_C_IDENTIFIER "TOOL_${tool}" variable)
+        find_program(${variable} ${tool})
+        list(APPEND pairs ${tool} "${${variable}}")
+    endforeach()
+    tavolen_check(found "${pairs}")
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# tavolen_python_modules_found(RESULT PYTHON MODULE...): RESULT is true when the interpreter
+# PYTHON imports every MODULE.
+function(tavolen_python_modules_found result python)
+    set(pairs)
+    foreach(module ${ARGN})
+        execute_process(COMMAND ${python} -c "import ${module}" RESULT_VARIABLE exit_code
+            OUTPUT_QUIET ERROR_QUIET)
+        string(COMPARE EQUAL "${exit_code}" 0 imported)
+        list(APPEND pairs ${module} ${imported})
+    endforeach()
+    tavolen_check(found "${pairs}")
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# tavolen_pkg_config_found(RESULT MODULE): RESULT is true when pkg-config knows the library MODULE;
+# its target is then PkgConfig::MODULE.
+function(tavolen_pkg_config_found result module)
+    find_package(PkgConfig QUIET)
+    tavolen_check(found pkg-config "${PKG_CONFIG_FOUND}")
+    if(found)
+        pkg_check_modules(${module} QUIET IMPORTED_TARGET ${module})
+        tavolen_check(found ${module} "${${module}_FOUND}")
+    endif()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# tavolen_package_found(RESULT PACKAGE): find_package(PACKAGE), its variables set where it is
+# called; RESULT is true when the package is found.
+macro(tavolen_package_found result package)
+    find_package(${package} QUIET)
+    tavolen_check(${result} ${package} "${${package}_FOUND}")
+endmacro()

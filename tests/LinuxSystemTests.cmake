@@ -33,12 +33,12 @@ include(gui/GuiTests.cmake)
 set(program $<TARGET_FILE:tavolen>)
 
 tavolen_tools_found(have_no_display_checks python3)
-if(have_no_display_checks AND DEBIAN_PYTHON3)
+if(have_no_display_checks AND have_gui_harness)
     tavolen_gui_test(no_display test_no_display ${program} LABEL system)
 endif()
 
 tavolen_tools_found(have_x_session ${x_session} wmctrl import compare)
-if(have_x_session AND DEBIAN_PYTHON3)
+if(have_x_session AND have_gui_harness)
     tavolen_gui_test(closing test_closing ${program} LABEL system SERIAL)
     tavolen_gui_test(placement test_placement ${program} LABEL system SERIAL)
     tavolen_gui_test(first_click test_first_click ${program} LABEL system SERIAL)
@@ -47,7 +47,7 @@ endif()
 # The window under each window manager of the common desktops, where that one is installed: one
 # test each, as each runs an X server and its window manager of its own.
 tavolen_tools_found(have_window_manager_checks ${x_session} wmctrl xev stdbuf)
-if(have_window_manager_checks AND DEBIAN_PYTHON3)
+if(have_window_manager_checks AND have_gui_harness)
     foreach(manager openbox xfwm4 metacity icewm fluxbox kwin_x11)
         tavolen_tools_found(have_${manager} ${manager})
         if(have_${manager})
@@ -68,7 +68,7 @@ endif()
 
 # Two monitors of different density, on Xorg's dummy driver.
 tavolen_tools_found(have_two_monitors Xorg xrandr ${x_session} import compare convert identify)
-if(have_two_monitors AND DEBIAN_PYTHON3)
+if(have_two_monitors AND have_gui_harness)
     tavolen_gui_test(two_monitor_placement test_two_monitors ${program} LABEL system SERIAL)
     tavolen_gui_test(density test_density ${program} LABEL system SERIAL)
 endif()
@@ -81,14 +81,14 @@ set(wayland_leaks)
 if(TAVOLEN_SANITIZE)
     set(wayland_leaks LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp)
 endif()
-if(have_weston AND DEBIAN_PYTHON3)
+if(have_weston AND have_gui_harness)
     tavolen_gui_test(wayland_window test_wayland ${program} LABEL system SERIAL
         ENVIRONMENT TAVOLEN_TST_WINDOW=$<TARGET_FILE:tst_window> ${wayland_leaks})
 endif()
 
 # The window in GNOME's default session: a headless GNOME Shell on Wayland, with Xwayland.
 tavolen_tools_found(have_gnome_shell python3 gnome-shell Xwayland dbus-daemon xprop xwininfo xdotool wmctrl)
-if(have_gnome_shell AND DEBIAN_PYTHON3)
+if(have_gnome_shell AND have_gui_harness)
     tavolen_gui_test(gnome_session test_gnome ${program}
         LABEL system SERIAL ENVIRONMENT ${wayland_leaks})
 endif()
@@ -96,9 +96,9 @@ endif()
 # The window in Plasma's default session: a headless KWin Wayland, with Xwayland. Its input comes
 # through KWin's fake-input protocol, from a small client built here.
 tavolen_tools_found(have_kwin_wayland python3 kwin_wayland Xwayland dbus-daemon wayland-scanner)
-find_file(FAKE_INPUT_PROTOCOL fake-input.xml PATHS /usr/share/plasma-wayland-protocols)
-find_library(WAYLAND_CLIENT wayland-client)
-if(have_kwin_wayland AND DEBIAN_PYTHON3 AND FAKE_INPUT_PROTOCOL AND WAYLAND_CLIENT)
+tavolen_package_found(have_plasma_protocols PlasmaWaylandProtocols)
+tavolen_pkg_config_found(have_wayland_client wayland-client)
+if(have_kwin_wayland AND have_gui_harness AND have_plasma_protocols AND have_wayland_client)
     add_subdirectory(gui/fake-input)
     # One test a class: the accessibility tree is read from the first session bus that the
     # process meets, which is the learner's class's only where that class comes first.
@@ -141,7 +141,7 @@ endif()
 # One learner's session on a real X server, read through the accessibility tree, and what a screen
 # reader hears from the program; the D-Bus session is the test's own.
 tavolen_tools_found(have_accessibility_session ${x_session})
-if(have_accessibility_session AND DEBIAN_PYTHON3)
+if(have_accessibility_session AND have_gui_harness)
     tavolen_gui_test(learner_session test_learner ${program} LABEL system SERIAL
         ENVIRONMENT TAVOLEN_CATALOGUE=$<TARGET_FILE:print_catalogue>)
     tavolen_gui_test(screen_reader test_screen_reader ${program} LABEL system SERIAL)
@@ -150,7 +150,7 @@ endif()
 # Letters composed as learners without a German keyboard type them, on the session's X server: one
 # test for each keyboard; and the arrow keys on the mode buttons.
 tavolen_tools_found(have_keyboard_checks setxkbmap ${x_session})
-if(have_keyboard_checks AND DEBIAN_PYTHON3)
+if(have_keyboard_checks AND have_gui_harness)
     tavolen_gui_test(composed_input_dead_keys test_composed_input.DeadKeys ${program}
         LABEL system SERIAL)
     tavolen_gui_test(composed_input_compose_key test_composed_input.ComposeKey ${program}
@@ -163,13 +163,13 @@ if(have_keyboard_checks AND DEBIAN_PYTHON3)
             LABEL system SERIAL)
     endif()
 endif()
-if(have_accessibility_session AND DEBIAN_PYTHON3)
+if(have_accessibility_session AND have_gui_harness)
     tavolen_gui_test(mode_keys test_mode_keys ${program} LABEL system SERIAL)
 endif()
 
 # Every text's contrast, read from captures of the window under each colour scheme tried.
 tavolen_tools_found(have_contrast_checks ${x_session} import)
-if(have_contrast_checks AND DEBIAN_PYTHON3)
+if(have_contrast_checks AND have_gui_harness)
     tavolen_gui_test(scheme_contrast test_scheme_contrast ${program} LABEL system SERIAL)
 endif()
 
@@ -178,13 +178,13 @@ endif()
 # half against the sanitizers' program, where it passes too; only the ordinary build runs it, to
 # keep CI's time down, since it tests what the program tells and not how it uses memory.
 tavolen_tools_found(have_orca orca unshare ${x_session})
-if(have_orca AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
+if(have_orca AND have_gui_harness AND NOT TAVOLEN_SANITIZE)
     tavolen_gui_test(orca_session test_orca ${program} LABEL system SERIAL
         WRAPPER unshare --pid --fork --kill-child --mount-proc)
 endif()
 
 tavolen_tools_found(have_strace strace pgrep ${x_session})
-if(have_strace AND DEBIAN_PYTHON3)
+if(have_strace AND have_gui_harness)
     set(no_writes_environment)
     if(TAVOLEN_SANITIZE)
         # LeakSanitizer cannot work under strace's ptrace; the other checks still do.
@@ -196,6 +196,6 @@ endif()
 
 tavolen_tools_found(have_valgrind valgrind ${x_session})
 # Memcheck and the sanitizers cannot watch one program together.
-if(have_valgrind AND DEBIAN_PYTHON3 AND NOT TAVOLEN_SANITIZE)
+if(have_valgrind AND have_gui_harness AND NOT TAVOLEN_SANITIZE)
     tavolen_gui_test(memcheck test_memcheck ${program} LABEL system SERIAL)
 endif()

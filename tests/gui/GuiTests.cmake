@@ -1,9 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Tavolen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The tests that drive the whole program on a private display, one Python unittest module (or one
-# class of it) per CTest test, on the harness in tests/gui/harness. Debian's own python3 has the
-# AT-SPI bindings.
+# class of it) per CTest test, on the harness in tests/gui/harness. They run on Debian's own
+# python3, which has the harness's modules: the AT-SPI bindings and GLib's, through PyGObject.
+# have_gui_harness is true where that python3 imports them all.
 find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+tavolen_check(have_gui_harness python3 "${DEBIAN_PYTHON3}")
+if(have_gui_harness)
+    tavolen_python_modules_found(have_gui_harness ${DEBIAN_PYTHON3} gi gi.repository.GLib
+        gi.repository.Gio pyatspi)
+endif()
 set(tavolen_gui_tests ${CMAKE_CURRENT_LIST_DIR})
 # The environment of an install check whose one GUI step is the harness's command line.
 set(tavolen_gui_step_environment PYTHONPATH=${tavolen_gui_tests} PYTHONDONTWRITEBYTECODE=1)

@@ -42,7 +42,7 @@ option(TAVOLEN_WINE_DESKTOP_TESTS "Run the Windows exe's tests on a private X se
 tavolen_tools_found(have_x_session bash ${x_session} import convert)
 # The tests that work in a prefix of their own.
 set(setting_tests)
-if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS AND DEBIAN_PYTHON3)
+if(have_x_session AND TAVOLEN_WINE_DESKTOP_TESTS AND have_gui_harness)
     # Where Windows keeps a window, which the X server does not show.
     add_executable(window_rect ${CMAKE_CURRENT_SOURCE_DIR}/windows/window_rect.cpp)
     target_compile_options(window_rect PRIVATE -municode)
