@@ -15,7 +15,7 @@ from pathlib import Path
 
 from harness import config
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
-from harness.waiting import wait_for
+from harness.waiting import COMPOSITOR_TIMEOUT, wait_for
 
 # The window's state as KWin keeps it, for every window of the process PID; the client area is
 # the surface's buffer, in logical pixels.
@@ -87,7 +87,7 @@ class KWinSession(CompositorSession):
                 raise AssertionError(f"kwin_wayland ended with {process.returncode}: "
                                      f"{self.log.read_text(errors='replace')[-300:]}")
             return display_file.exists() and display_file.read_text().strip()
-        self.environment["DISPLAY"] = wait_for("KWin with Xwayland", display, 60)
+        self.environment["DISPLAY"] = wait_for("KWin with Xwayland", display, COMPOSITOR_TIMEOUT)
         self.enter()
 
     def evaluate(self, expression):
@@ -102,7 +102,7 @@ class KWinSession(CompositorSession):
             self.call("org.kde.KWin", f"/{identity}", "org.kde.kwin.Script", "run")
             line = wait_for(f"the script {name}", lambda: next(
                 (line for line in self.log.read_text(errors="replace").splitlines()
-                 if line.startswith(marker)), None), 10)
+                 if line.startswith(marker)), None))
         finally:
             self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript",
                       "(s)", (name,))
