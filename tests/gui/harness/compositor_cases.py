@@ -9,7 +9,7 @@ from collections.abc import Callable
 from typing import Protocol
 
 from harness.accessible import PLACEHOLDER, walk, wait_for
-from harness.waiting import comes_true
+from harness.waiting import TIMEOUT
 
 FIRST_VERB = ["bake", "backt", "backte", "gebacken"]
 
@@ -89,12 +89,20 @@ class CompositorLearnerCase(SessionWindow):
 
     # The cases.
 
+    def passed_on(self):
+        """Returns once the compositor has done what it does with what came before: it takes
+        requests and input in turn, so once the program has answered a key pressed after them
+        (Down in the list, and Up back), the window stands as the compositor left it."""
+        for key, counter in (("Down", "2 / 192"), ("Up", "1 / 192")):
+            self.keys(key)
+            wait_for(f"the counter at {counter}", lambda: self.counter() == counter)
+
     def test_stays_as_it_is_when_asked_to_grow(self):
         before = self.window()
         for road, request in self.grow_requests().items():
             with self.subTest(road):
                 request()
-                comes_true(lambda: self.window() != before, 2)
+                self.passed_on()
                 self.assertEqual(self.window(), before)
 
     def test_closing_ends_the_program_with_exit_code_0(self):
@@ -105,7 +113,7 @@ class CompositorLearnerCase(SessionWindow):
                 if not self.program.running():
                     self.start_program()
                 close()
-                self.assertEndsWith(self.program, 0, 10, road)
+                self.assertEndsWith(self.program, 0, TIMEOUT, road)
 
     def test_the_keyboard_browses_the_list(self):
         steps = [(["Down", "Down"], "3 / 192"), (["End"], "192 / 192"), (["Home"], "1 / 192"),
@@ -113,7 +121,7 @@ class CompositorLearnerCase(SessionWindow):
         for keys, counter in steps:
             with self.subTest(" ".join(keys)):
                 self.keys(*keys)
-                wait_for(f"the counter at {counter}", lambda: self.counter() == counter, 5)
+                wait_for(f"the counter at {counter}", lambda: self.counter() == counter)
 
     def test_the_hide_mode_keeps_the_answers_out_of_the_tree(self):
         self.hide_items()
