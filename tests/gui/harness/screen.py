@@ -3,6 +3,7 @@
 """The window read back from a capture of it, at a scale, with the controls' places taken from the
 form at 96 pixels per inch: regions given as WIDTHxHEIGHT+X+Y at 96 ppi, as the form's rectangles
 are, and scaled to the screen's density here."""
+import itertools
 import math
 import re
 import subprocess
@@ -159,11 +160,13 @@ def settled_shot(window, folder, name, shows, scale=1.0):
     the same, pixel for pixel: one taken while the program still draws, or before it has drawn
     what `shows` does not look at, differs from the next. The captures are kept in `folder` as
     NAME-0.ppm and NAME-1.ppm."""
-    previous = []
+    taken = itertools.count()
+    previous = None
 
     def agreeing_capture():
-        shot = Shot(window, folder / f"{name}-{len(previous) % 2}.ppm", scale)
-        agrees = previous and previous[-1].pixels == shot.pixels and shows(shot)
-        previous[:] = [shot]
+        nonlocal previous
+        shot = Shot(window, folder / f"{name}-{next(taken) % 2}.ppm", scale)
+        agrees = previous is not None and previous.pixels == shot.pixels and shows(shot)
+        previous = shot
         return shot if agrees else None
     return wait_for(f"the window {name}, drawn and still", agreeing_capture)
