@@ -91,8 +91,7 @@ class Shot:
     def inked(self, region):
         """Whether the region shows more than one colour: a window mapped but not drawn yet, or
         a part of it not drawn yet, shows one all over (black on Xvfb)."""
-        first = self.region(region)[0]
-        return any(pixel != first for pixel in self.region(region))
+        return len(set(self.region(region))) > 1
 
     def commonest(self, region):
         """The region's commonest colour, its background."""
