@@ -108,10 +108,11 @@ class GnomeSession(CompositorSession):
         self.evaluate(DEVICES)
         # GNOME starts in the overview, where a new window is neither shown nor focused; a
         # learner's first click on the desktop leaves it.
-        wait_for("the shell to have started", lambda: not self.evaluate("Main.layoutManager._startingUp"))
+        wait_for("the shell to have started", lambda: not self.evaluate("Main.layoutManager._startingUp"),
+                 COMPOSITOR_TIMEOUT)
         self.evaluate("Main.overview.hide()")
         wait_for("the overview to be left", lambda: not self.evaluate(
-            "Main.overview.visible || Main.overview.animationInProgress"))
+            "Main.overview.visible || Main.overview.animationInProgress"), COMPOSITOR_TIMEOUT)
 
     def start_xsettings(self, dpi):
         """gsd-xsettings, as the session starts it; an X11 window started before it has told the
