@@ -7,7 +7,7 @@ import unittest
 
 from harness import x11
 from harness.cases import SessionTestCase
-from harness.waiting import wait_for
+from harness.waiting import TIMEOUT, wait_for
 
 
 class Closing(SessionTestCase):
@@ -16,7 +16,7 @@ class Closing(SessionTestCase):
         ends at once with exit code 0."""
         program, window = self.start_active()
         close(window)
-        self.assertEndsWith(program, 0, 10, road)
+        self.assertEndsWith(program, 0, TIMEOUT, road)
 
     def test_close_button(self):
         self.closes_by("Close button", lambda window: x11.click_control(window, "BtnClose"))
@@ -32,7 +32,7 @@ class Closing(SessionTestCase):
             # Alt+Space opens the window menu; Close is its last item, one step up from the first.
             before = x11.top_level_windows()
             x11.key("alt+space")
-            wait_for("the window menu", lambda: x11.top_level_windows() > before, 5)
+            wait_for("the window menu", lambda: x11.top_level_windows() > before)
             x11.key("Up", "Return")
         self.closes_by("window menu Close", window_menu_close)
 

@@ -45,11 +45,11 @@ class Density(SessionTestCase):
             return x11.measure(window).client_size
         x11.key("Down", "Down", "Down")
         x11.xdotool("windowmove", window, 100, 100)
-        wait_for("the client area at 1", lambda: client_size() == "562x484", 5)
+        wait_for("the client area at 1", lambda: client_size() == "562x484")
         self.assertTrue(self.pictures.settled_capture(window, "left"))
 
         x11.xdotool("windowmove", window, 1400, 21)
-        comes_true(lambda: client_size() == size, 5)
+        comes_true(lambda: client_size() == size)
         with self.subTest("client area on the right"):
             self.assertEqual(client_size(), size, f"at {factor}")
         self.pictures.settled_capture(window, "right")
@@ -59,7 +59,7 @@ class Density(SessionTestCase):
             self.assertLess(self.difference("right", "left", factor), 0.10, f"at {factor}")
 
         x11.xdotool("windowmove", window, 100, 100)
-        comes_true(lambda: client_size() == "562x484", 5)
+        comes_true(lambda: client_size() == "562x484")
         with self.subTest("client area back at 1"):
             self.assertEqual(client_size(), "562x484")
         self.pictures.settled_capture(window, "back")

@@ -31,10 +31,10 @@ class FirstClick(SessionTestCase):
         window = x11.shown_window(program.pid)
         if activate:
             x11.xdotool("windowfocus", "--sync", window)
-            wait_for("the window to hold the focus", lambda: x11.focused_window() == window, 10)
+            wait_for("the window to hold the focus", lambda: x11.focused_window() == window)
             self.assertTrue(self.pictures.settled_capture(window, f"{name}-activated"))
         x11.click(window, x, y)
-        wait_for("the window to hold the focus", lambda: x11.focused_window() == window, 10)
+        wait_for("the window to hold the focus", lambda: x11.focused_window() == window)
         self.assertTrue(self.pictures.settled_capture(window, name))
         program.stop()
 

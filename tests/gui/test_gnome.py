@@ -72,8 +72,7 @@ class UnderGnomeShell(WindowChecks, CompositorLearnerCase, AccessibleTestCase):
             self.assertFalse(window["maximisable"])
             self.assertFalse(window["resizable"])
         x, y, width, height = window["frame"]
-        with self.subTest("placed by mutter, in Qt's own title bar"):
-            self.skipTest(f"mutter places the window at {x},{y}; Qt draws its {width} x {height} frame")
+        self.report(f"mutter places the window at {x},{y}; Qt draws its {width} x {height} frame")
 
 
 class AtGnomes200Percent(WindowChecks, StartedByItself, SessionTestCase):

@@ -7,6 +7,7 @@ import unittest
 
 from harness import config, x11
 from harness.accessible import PLACEHOLDER, AccessibleTestCase, wait_for
+from harness.waiting import TIMEOUT
 
 SCHWEIGEN_HIDDEN = [PLACEHOLDER, PLACEHOLDER, "schwieg", PLACEHOLDER]
 SCHREITEN_HIDDEN = [PLACEHOLDER, PLACEHOLDER, "schritt", PLACEHOLDER]
@@ -117,7 +118,7 @@ class Learner(AccessibleTestCase):
     def test_closes_with_exit_code_zero(self):
         self.draws()
         self.click("Close")
-        self.assertEndsWith(self.program, 0, 20, "Close")
+        self.assertEndsWith(self.program, 0, TIMEOUT, "Close")
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ from pathlib import Path
 
 from harness import config, x11
 from harness.cases import SessionTestCase
-from harness.waiting import wait_for
+from harness.waiting import TIMEOUT, wait_for
 from harness.walk import browse_hide_draw_close
 
 NAMING_CALLS = ("creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|rmdir|link|linkat|"
@@ -39,7 +39,7 @@ class NoWrites(SessionTestCase):
         window = x11.active_window_of(program)
         browse_hide_draw_close(window)
         try:
-            exit_code = tracer.wait(timeout=60)
+            exit_code = tracer.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
             exit_code = "timeout"
         traced = trace.read_text(errors="replace")

@@ -33,7 +33,7 @@ class Placement(SessionTestCase):
         for program in programs:
             window = x11.shown_window(program.pid)
             windows.append(window)
-            comes_true(lambda: centred(window), 5)
+            comes_true(lambda: centred(window))
         wrong = [f"outer {x11.measure(window).outer}" for window in windows if not centred(window)]
         for program in programs:
             program.stop()
@@ -62,9 +62,9 @@ class PlacementWithoutAnAnswer(SessionTestCase):
     def test_the_window_opens_centred_without_a_frame(self):
         program = self.start()
         window = x11.shown_window(program.pid)
-        wait_for("the window centred, unframed", lambda: x11.measure(window).outer == "359,158 562x484", 5)
+        wait_for("the window centred, unframed", lambda: x11.measure(window).outer == "359,158 562x484")
         x11.click(window, 5, 5)  # activated by the learner's first click, it stays
-        wait_for("the window to hold the focus", lambda: x11.focused_window() == window, 10)
+        wait_for("the window to hold the focus", lambda: x11.focused_window() == window)
         self.assertEqual(x11.measure(window).outer, "359,158 562x484")
 
 

@@ -32,9 +32,7 @@ class WindowChecks(SessionWindow):
             self.assertFalse(window["resizable"])
         x, y, width, height = window["frame"]
         centred = [(self.x.width - width) // 2, (self.x.height - height) // 2]
-        with self.subTest("placed by KWin"):
-            if [x, y] != centred:
-                self.skipTest(f"KWin places the window at {x},{y}; centred would be {centred}")
+        self.report(f"KWin places the window at {x},{y}; centred would be {centred}")
 
 
 class UnderPlasma(WindowChecks, CompositorLearnerCase, AccessibleTestCase):

@@ -16,8 +16,7 @@ from pathlib import Path
 from harness import config, form, x11
 from harness.cases import SessionTestCase
 from harness.program import Program
-from harness.screen import Shot
-from harness.waiting import wait_for
+from harness.screen import settled_shot
 
 NORMAL, DIMMED, DIMMER_SHARE = 4.5, 3.0, 0.8
 LABELS = ["LblMeaning", "LblMeaningItalic", "LblPresent", "LblPresentItalic", "LblPast",
@@ -60,9 +59,10 @@ class SchemeChecks:
         cls.program = Program(environment={"QT_STYLE_OVERRIDE": "", **cls.environment})
         cls.addClassCleanup(cls.program.stop)
         cls.window = x11.active_window_of(cls.program.pid)
-        # Painted: a window mapped but not drawn yet is one colour, the list's entries too.
-        cls.shown = cls.settled("shown", lambda shot: len(set(shot.region(
-            REGIONS["Listbox, other entries"]))) > 1)
+        # Painted: every text that the checks read shows ink, where a window, or a part of it,
+        # mapped but not drawn yet is one colour.
+        cls.shown = cls.settled("shown", lambda shot: all(
+            shot.inked(region) for region in REGIONS.values()))
         x11.click_control(cls.window, "ChkPast")
         x11.click_control(cls.window, "RadHide")
         cls.hidden = cls.settled("hidden", lambda shot: shot.ink(REGIONS["EdtMeaning"]) !=
@@ -77,17 +77,9 @@ class SchemeChecks:
                 print(f"  {state:8} {name:24} ink {ink} on {background}: {ratio:.2f}:1")
 
     @classmethod
-    def settled(cls, name, changed=lambda shot: True):
+    def settled(cls, name, changed):
         """A capture of the window once it shows the change and two captures in a row agree."""
-        folder = config.work_dir(f"contrast-{cls.__name__}")
-        previous = []
-
-        def agreeing_capture():
-            shot = Shot(cls.window, folder / f"{name}-{len(previous) % 2}.ppm", 1.0)
-            agrees = previous and previous[-1].pixels == shot.pixels and changed(shot)
-            previous.append(shot)
-            return shot if agrees else None
-        return wait_for(f"the window {name}", agreeing_capture, 10)
+        return settled_shot(cls.window, config.work_dir(f"contrast-{cls.__name__}"), name, changed)
 
     def assertReads(self, shot, name, least):
         ink, background, ratio = shot.ink(REGIONS[name])

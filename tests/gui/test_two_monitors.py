@@ -30,7 +30,7 @@ class TwoMonitorPlacement(SessionTestCase):
         """With QT_SCREEN_SCALE_FACTORS=factors the window opens with a client area of `client`
         device pixels, centred to within `slack` pixels."""
         program, window = self.start_active({"QT_SCREEN_SCALE_FACTORS": factors})
-        comes_true(lambda: centred_within(window, slack), 5)
+        comes_true(lambda: centred_within(window, slack))
         geometry = x11.measure(window)
         with self.subTest("centred"):
             self.assertTrue(centred_within(window, slack), f"at {factors!r}: outer {geometry.outer}")

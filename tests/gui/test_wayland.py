@@ -25,7 +25,7 @@ class Wayland(unittest.TestCase):
                                   env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(weston.wait)
         self.addCleanup(weston.terminate)
-        wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, "tavolen-test")), 10)
+        wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, "tavolen-test")))
         suite = subprocess.run([config.given("TAVOLEN_TST_WINDOW"), "windowIsFixedWithoutMaximiseBox",
                                 "maximisingLeavesTheWindowAsItIs"], env=environment)
         self.assertEqual(suite.returncode, 0, "the window suite's cases under weston")

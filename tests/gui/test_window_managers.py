@@ -13,7 +13,7 @@ import unittest
 
 from harness import config, x11
 from harness.cases import SessionTestCase
-from harness.waiting import comes_true, wait_for
+from harness.waiting import TIMEOUT, comes_true, wait_for
 from harness.xsession import XSession
 
 EVENT = re.compile(r"^(CreateNotify|ConfigureNotify|MapNotify) event.*\n\s*\S+ \S+ window (\S+), "
@@ -45,7 +45,7 @@ class WindowManagerChecks:
         def root_events_come():
             x11.xdotool("set_desktop", "0")
             return cls.root_events.stat().st_size > 0
-        wait_for("the root window's events", root_events_come, 10)
+        wait_for("the root window's events", root_events_come)
 
     def frame_places(self, frame):
         """Each place that the frame took on the screen, "mapped" where it was mapped."""
@@ -82,11 +82,11 @@ class WindowManagerChecks:
         has put the window above the others, asked after, it has done what it does with them."""
         subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", f"add,{states}"])
         subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "add,above"])
-        comes_true(self.above, 10)
-        comes_true(lambda: self.as_it_was(before), 5)
+        comes_true(self.above)
+        comes_true(lambda: self.as_it_was(before))
         # Anything that the window or the window manager still did on the way comes before this.
         subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "remove,above"])
-        comes_true(lambda: not self.above(), 10)
+        comes_true(lambda: not self.above())
         with self.subTest(f"asked for {states}"):
             self.assertTrue(self.as_it_was(before),
                             f"the window stands as it was, {before} (is {self.geometry()})")
@@ -100,7 +100,7 @@ class WindowManagerChecks:
         # top-left.
         place = (f"{max(512 - geometry.outer_width // 2, 0)},"
                  f"{max(384 - geometry.outer_height // 2, 0)}")
-        comes_true(lambda: x11.measure(self.window).outer_place == place, 5)
+        comes_true(lambda: x11.measure(self.window).outer_place == place)
         geometry = x11.measure(self.window)
         with self.subTest("client area"):
             self.assertEqual(geometry.client_size, client)
@@ -110,7 +110,7 @@ class WindowManagerChecks:
         else:
             self.stands_in_place(geometry, place)
         x11.close(self.window)
-        self.assertEndsWith(program, 0, 10, "the window manager's close")
+        self.assertEndsWith(program, 0, TIMEOUT, "the window manager's close")
 
     def stands_in_place(self, geometry, place):
         with self.subTest("outer place"):

@@ -33,7 +33,7 @@ class SchemeColours(OneWindow):
         def face_shown():
             cls.screen = cls.shot(cls.window)
             return cls.screen.commonest("20x10+0+0") == colour("ButtonFace")
-        cls.face_shown = comes_true(face_shown, 5)
+        cls.face_shown = comes_true(face_shown)
 
     def assertCommonest(self, region, name, what):
         """That the region's background, its commonest colour, is the scheme's `name`."""
@@ -82,9 +82,9 @@ class HiddenAnswer(WineTestCase):
             # GrayText there, and WindowText nowhere, not even nearly.
             return (screen.nearest(PRESENT, colour("GrayText")) == 0
                     and screen.nearest(PRESENT, colour("WindowText")) > 32)
-        self.assertTrue(comes_true(present_hidden, 5), "a hidden answer reads in GrayText, no longer in WindowText")
+        self.assertTrue(comes_true(present_hidden), "a hidden answer reads in GrayText, no longer in WindowText")
         x11.close(window)
-        program.exit_code(10)
+        program.exit_code()
 
 
 if __name__ == "__main__":

@@ -40,7 +40,7 @@ class DrawnWindow(OneWindow):
         cls.rectangles = {line.split()[0]: [int(value) for value in line.split()[1:]]
                           for line in probe.stdout.replace("\r", "").splitlines() if line.strip()}
         # Painting may still be under way when the window turns active.
-        cls.black_band_shown = comes_true(lambda: cls.take_shot().pixel(268, 306) == (0, 0, 0), 5)
+        cls.black_band_shown = comes_true(lambda: cls.take_shot().pixel(268, 306) == (0, 0, 0))
 
     @classmethod
     def take_shot(cls):
@@ -115,11 +115,11 @@ class ChangingWindow(WineTestCase):
 
     def tearDown(self):
         x11.close(self.window)
-        self.program.exit_code(10)
+        self.program.exit_code()
 
     def test_hide_items_dims_every_field(self):
         self.click_control(self.window, "RadHide")
-        self.assertTrue(comes_true(lambda: min(self.shot(self.window).darkest(field) for field in FIELDS) >= 96, 5))
+        self.assertTrue(comes_true(lambda: min(self.shot(self.window).darkest(field) for field in FIELDS) >= 96))
 
     def test_a_draw_changes_the_counter(self):
         first = self.shot(self.window).signature(COUNTER)

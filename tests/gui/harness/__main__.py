@@ -22,7 +22,7 @@ def opens_and_closes(command):
             program.stop()
             return f"the program's window did not become active: {error}"
         x11.close(window)
-        code = program.exit_code(10)
+        code = program.exit_code()
         return None if code == 0 else f"the window manager's close ended the program with exit code {code}"
 
 

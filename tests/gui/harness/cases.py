@@ -33,6 +33,11 @@ class SessionTestCase(unittest.TestCase):
         program = self.start(environment, command)
         return program, x11.active_window_of(program.pid)
 
+    def report(self, figure):
+        """Shows a figure that the case measures but does not check, beside the case's name in
+        the test's output."""
+        print(f"{self.id()}: {figure}", flush=True)
+
     def assertEndsWith(self, program, code, timeout, road):
         """That the program ends within `timeout` seconds with exit code `code`."""
         actual = program.exit_code(timeout)

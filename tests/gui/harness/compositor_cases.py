@@ -5,10 +5,46 @@ window asked to grow stays as it is, closing ends the program with exit code 0, 
 browses the list, and the Hide mode keeps the answers out of the accessibility tree. The input is
 the compositor's own (self.x.keys, self.x.click), as real as a learner's, where the compositor
 passes it on."""
+from collections.abc import Callable
+from typing import Protocol
+
 from harness.accessible import PLACEHOLDER, walk, wait_for
-from harness.waiting import comes_true
+from harness.waiting import TIMEOUT
 
 FIRST_VERB = ["bake", "backt", "backte", "gebacken"]
+
+
+class LearnersSession(Protocol):
+    """What the cases ask of the compositor's session (harness.gnome's, harness.kwin's)."""
+
+    def window_of(self, pid: int) -> dict:
+        """The process's one window, once shown and focused, as the compositor records it: its
+        "frame" (x, y, width, height) among its states."""
+
+    def keys(self, *keys: str) -> None:
+        """Presses and releases each of `keys`, named as xdotool names them."""
+
+    def click(self, x: int, y: int) -> None:
+        """A click of the primary button at x, y in the compositor's coordinates."""
+
+
+class LearnersDesktop(Protocol):
+    """What a test class gives beside CompositorLearnerCase (and AccessibleTestCase, which gives
+    the program, its controls and the Hide mode)."""
+    x: LearnersSession
+
+    @classmethod
+    def shared_session(cls) -> LearnersSession:
+        """The compositor's session, the one of the process's accessibility tree."""
+
+    def click(self, name: str) -> None:
+        """Presses the control `name`."""
+
+    def client_origin(self) -> tuple[int, int]:
+        """Where the window's client area stands in the compositor's coordinates."""
+
+    def grow_requests(self) -> dict[str, Callable[[], None]]:
+        """Each way to ask the window to grow, by name."""
 
 
 class SessionWindow:
@@ -29,10 +65,7 @@ class StartedByItself(SessionWindow):
 
 
 class CompositorLearnerCase(SessionWindow):
-    """Cases beside AccessibleTestCase. A subclass gives `shared_session`, the session,
-    `click(name)`, which presses a control, `client_origin()`, where the window's client area
-    stands in the compositor's coordinates, and `grow_requests()`, each way to ask the window to
-    grow by name."""
+    """Cases beside AccessibleTestCase, for a class that is a LearnersDesktop."""
 
     # The learner's input, through the compositor.
 
@@ -56,12 +89,20 @@ class CompositorLearnerCase(SessionWindow):
 
     # The cases.
 
+    def passed_on(self):
+        """Returns once the compositor has done what it does with what came before: it takes
+        requests and input in turn, so once the program has answered a key pressed after them
+        (Down in the list, and Up back), the window stands as the compositor left it."""
+        for key, counter in (("Down", "2 / 192"), ("Up", "1 / 192")):
+            self.keys(key)
+            wait_for(f"the counter at {counter}", lambda: self.counter() == counter)
+
     def test_stays_as_it_is_when_asked_to_grow(self):
         before = self.window()
         for road, request in self.grow_requests().items():
             with self.subTest(road):
                 request()
-                comes_true(lambda: self.window() != before, 2)
+                self.passed_on()
                 self.assertEqual(self.window(), before)
 
     def test_closing_ends_the_program_with_exit_code_0(self):
@@ -72,7 +113,7 @@ class CompositorLearnerCase(SessionWindow):
                 if not self.program.running():
                     self.start_program()
                 close()
-                self.assertEndsWith(self.program, 0, 10, road)
+                self.assertEndsWith(self.program, 0, TIMEOUT, road)
 
     def test_the_keyboard_browses_the_list(self):
         steps = [(["Down", "Down"], "3 / 192"), (["End"], "192 / 192"), (["Home"], "1 / 192"),
@@ -80,7 +121,7 @@ class CompositorLearnerCase(SessionWindow):
         for keys, counter in steps:
             with self.subTest(" ".join(keys)):
                 self.keys(*keys)
-                wait_for(f"the counter at {counter}", lambda: self.counter() == counter, 5)
+                wait_for(f"the counter at {counter}", lambda: self.counter() == counter)
 
     def test_the_hide_mode_keeps_the_answers_out_of_the_tree(self):
         self.hide_items()

@@ -9,7 +9,7 @@ import json
 import subprocess
 
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
-from harness.waiting import wait_for
+from harness.waiting import COMPOSITOR_TIMEOUT, wait_for
 
 EXTENSION = "unsafe-mode@tavolen.org"
 
@@ -101,17 +101,18 @@ class GnomeSession(CompositorSession):
             if shell.poll() is not None:
                 raise AssertionError(f"gnome-shell ended with {shell.returncode}: {self.last_error()}")
             return self.evaluate("true")
-        wait_for("GNOME Shell in unsafe mode", shell_answers, 60)
+        wait_for("GNOME Shell in unsafe mode", shell_answers, COMPOSITOR_TIMEOUT)
         self.environment["DISPLAY"] = self.evaluate('GLib.getenv("DISPLAY")')
         self.environment["XAUTHORITY"] = self.evaluate('GLib.getenv("XAUTHORITY")')
         self.enter()
         self.evaluate(DEVICES)
         # GNOME starts in the overview, where a new window is neither shown nor focused; a
         # learner's first click on the desktop leaves it.
-        wait_for("the shell to have started", lambda: not self.evaluate("Main.layoutManager._startingUp"))
+        wait_for("the shell to have started", lambda: not self.evaluate("Main.layoutManager._startingUp"),
+                 COMPOSITOR_TIMEOUT)
         self.evaluate("Main.overview.hide()")
         wait_for("the overview to be left", lambda: not self.evaluate(
-            "Main.overview.visible || Main.overview.animationInProgress"))
+            "Main.overview.visible || Main.overview.animationInProgress"), COMPOSITOR_TIMEOUT)
 
     def start_xsettings(self, dpi):
         """gsd-xsettings, as the session starts it; an X11 window started before it has told the
@@ -119,7 +120,7 @@ class GnomeSession(CompositorSession):
         self.start(["/usr/libexec/gsd-xsettings"], env=self.environment)
         wait_for(f"gsd-xsettings to tell Xft.dpi {dpi}",
                  lambda: f"Xft.dpi:\\t{dpi}\\n" in subprocess.run(
-                     ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True).stdout, 30)
+                     ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True).stdout)
 
     def last_error(self):
         lines = [line for line in self.log.read_text(errors="replace").splitlines()

@@ -4,15 +4,18 @@
 with Xwayland. The windows are read, and asked to grow, through KWin's scripting over D-Bus,
 whose print() lands in KWin's log; real input comes through KWin's fake-input protocol, from the
 small client that CTest builds (TAVOLEN_FAKE_INPUT)."""
+import functools
 import itertools
 import json
 import os
+import re
 import shutil
 import subprocess
+from pathlib import Path
 
 from harness import config
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
-from harness.waiting import wait_for
+from harness.waiting import COMPOSITOR_TIMEOUT, wait_for
 
 # The window's state as KWin keeps it, for every window of the process PID; the client area is
 # the surface's buffer, in logical pixels.
@@ -25,12 +28,23 @@ WINDOWS = """workspace.clientList().filter(window => window.pid === PID).map(win
             fullscreen: window.fullScreen, focused: window.active};
 })"""
 
-# Linux input codes of the keys that the tests press, by xdotool's names.
-KEY_CODES = {"alt": 56, "super": 125, "ctrl": 29, "shift": 42, "Up": 103, "Down": 108,
-             "Home": 102, "End": 107, "Prior": 104, "Next": 109, "F4": 62, "Return": 28,
-             **{letter: code for letter, code in zip("qwertyuiop", range(16, 26))},
-             **{letter: code for letter, code in zip("asdfghjkl", range(30, 39))},
-             **{letter: code for letter, code in zip("zxcvbnm", range(44, 51))}}
+# The Linux input codes, from the header that the fake-input client is built with; the keys
+# that the tests press are named as xdotool names them, which is the header's name but for these.
+INPUT_EVENT_CODES = Path("/usr/include/linux/input-event-codes.h")
+HEADER_NAMES = {"alt": "LEFTALT", "super": "LEFTMETA", "ctrl": "LEFTCTRL", "shift": "LEFTSHIFT",
+                "Prior": "PAGEUP", "Next": "PAGEDOWN", "Return": "ENTER"}
+
+
+@functools.cache
+def key_codes():
+    """Each key's code by its name in the header, without KEY_."""
+    return {name: int(value, 0) for name, value in re.findall(
+        r"^#define KEY_(\w+)\s+(0x[0-9a-fA-F]+|\d+)\b", INPUT_EVENT_CODES.read_text(), re.M)}
+
+
+def key_code(name):
+    """The Linux input code of the key that xdotool names `name`."""
+    return key_codes()[HEADER_NAMES.get(name, name.upper())]
 
 
 class KWinSession(CompositorSession):
@@ -73,7 +87,7 @@ class KWinSession(CompositorSession):
                 raise AssertionError(f"kwin_wayland ended with {process.returncode}: "
                                      f"{self.log.read_text(errors='replace')[-300:]}")
             return display_file.exists() and display_file.read_text().strip()
-        self.environment["DISPLAY"] = wait_for("KWin with Xwayland", display, 60)
+        self.environment["DISPLAY"] = wait_for("KWin with Xwayland", display, COMPOSITOR_TIMEOUT)
         self.enter()
 
     def evaluate(self, expression):
@@ -88,7 +102,7 @@ class KWinSession(CompositorSession):
             self.call("org.kde.KWin", f"/{identity}", "org.kde.kwin.Script", "run")
             line = wait_for(f"the script {name}", lambda: next(
                 (line for line in self.log.read_text(errors="replace").splitlines()
-                 if line.startswith(marker)), None), 10)
+                 if line.startswith(marker)), None))
         finally:
             self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript",
                       "(s)", (name,))
@@ -109,7 +123,7 @@ class KWinSession(CompositorSession):
 
     def press(self, keys):
         """Presses `keys`, by xdotool's names, in turn and lets go in reverse."""
-        codes = [KEY_CODES[name] for name in keys]
+        codes = [key_code(name) for name in keys]
         self.fake_input(*[word for code in codes for word in ("press", code)],
                         *[word for code in reversed(codes) for word in ("release", code)])
 

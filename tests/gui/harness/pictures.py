@@ -24,11 +24,11 @@ class Pictures:
 
     def settled_capture(self, window, name):
         """Captures the window as `name` once two captures in a row are the same; whether they
-        came to be within 5 seconds."""
+        came to be."""
         self.capture(window, name)
 
         def recaptured_alike():
             self.path(name).rename(self.path(f"{name}-previous"))
             self.capture(window, name)
             return self.same(name, f"{name}-previous")
-        return comes_true(recaptured_alike, 5)
+        return comes_true(recaptured_alike)

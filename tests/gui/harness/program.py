@@ -5,6 +5,7 @@ import os
 import subprocess
 
 from harness import config
+from harness.waiting import TIMEOUT
 
 
 class Program:
@@ -21,7 +22,7 @@ class Program:
     def running(self):
         return self.process.poll() is None
 
-    def exit_code(self, timeout):
+    def exit_code(self, timeout=TIMEOUT):
         """The exit code once the program has ended; "timeout", killing it, if it is still running
         after `timeout` seconds."""
         try:

@@ -3,12 +3,14 @@
 """The window read back from a capture of it, at a scale, with the controls' places taken from the
 form at 96 pixels per inch: regions given as WIDTHxHEIGHT+X+Y at 96 ppi, as the form's rectangles
 are, and scaled to the screen's density here."""
+import itertools
 import math
 import re
 import subprocess
 from collections import Counter
 
 from harness import form
+from harness.waiting import wait_for
 
 
 def half_up(value):
@@ -86,6 +88,11 @@ class Shot:
         x1, y1 = half_up((left + width) * self.scale), half_up((top + height) * self.scale)
         return [self(x, y) for y in range(y0, y1) for x in range(x0, x1)]
 
+    def inked(self, region):
+        """Whether the region shows more than one colour: a window mapped but not drawn yet, or
+        a part of it not drawn yet, shows one all over (black on Xvfb)."""
+        return len(set(self.region(region))) > 1
+
     def commonest(self, region):
         """The region's commonest colour, its background."""
         return Counter(self.region(region)).most_common(1)[0][0]
@@ -145,3 +152,20 @@ class Shot:
         described = " ".join("%d,%d,%dx%d" % (*colour, count) for colour, count in found)
         shown = len(between) >= lines and first_line is not None and abs(first_line - edge) <= math.ceil(scale)
         return shown, f"{described} (edge at {edge}, first line at {first_line})"
+
+
+def settled_shot(window, folder, name, shows, scale=1.0):
+    """A capture of the window once it shows what `shows(shot)` asks and the capture before it is
+    the same, pixel for pixel: one taken while the program still draws, or before it has drawn
+    what `shows` does not look at, differs from the next. The captures are kept in `folder` as
+    NAME-0.ppm and NAME-1.ppm."""
+    taken = itertools.count()
+    previous = None
+
+    def agreeing_capture():
+        nonlocal previous
+        shot = Shot(window, folder / f"{name}-{next(taken) % 2}.ppm", scale)
+        agrees = previous is not None and previous.pixels == shot.pixels and shows(shot)
+        previous = shot
+        return shot if agrees else None
+    return wait_for(f"the window {name}, drawn and still", agreeing_capture)

@@ -1,9 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Tavolen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Waiting on states: a condition polled until it holds, with a limit."""
+"""Waiting on states: a condition polled until it holds, with a limit. The limits hold on a
+loaded machine (two cores, each with several busy loops beside the sanitizer build's program):
+a state on its way comes well within them, and only a fault holds one back that long."""
 import time
 
-TIMEOUT = 20.0
+# A state that the program, the X server, a window manager or a tool is on its way to.
+TIMEOUT = 60.0
+# A desktop's compositor (GNOME Shell, KWin) up and answering, Xwayland with it.
+COMPOSITOR_TIMEOUT = 180.0
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
@@ -23,7 +28,7 @@ def wait_for(what, condition, timeout=TIMEOUT):
     raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
 
 
-def comes_true(condition, timeout):
+def comes_true(condition, timeout=TIMEOUT):
     """Whether `condition` holds within `timeout` seconds: a wait that a check follows, which tells
     what the state was."""
     try:

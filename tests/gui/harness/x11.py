@@ -46,17 +46,17 @@ def focused_window():
     return output("xdotool", "getwindowfocus").strip()
 
 
-def shown_window(pid, timeout=20):
+def shown_window(pid):
     """Waits until the window of the process `pid` is shown, and returns it."""
-    return wait_for("the program's window", lambda: window_of(pid), timeout)
+    return wait_for("the program's window", lambda: window_of(pid))
 
 
 def active_window_of(pid):
     """Waits until the window of the process `pid` is shown, active and holds the keyboard focus,
     and returns it."""
     window = shown_window(pid)
-    wait_for("the window to be active", lambda: active_window() == window, 10)
-    wait_for("the window to hold the focus", lambda: focused_window() == window, 10)
+    wait_for("the window to be active", lambda: active_window() == window)
+    wait_for("the window to hold the focus", lambda: focused_window() == window)
     return window
 
 
