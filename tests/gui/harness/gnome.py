@@ -9,9 +9,24 @@ import json
 import subprocess
 
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
+from harness.release import major_version
 from harness.waiting import wait_for
 
 EXTENSION = "unsafe-mode@tavolen.org"
+# The extension's code in the form that the shell loads: GNOME 45 and later load ES modules alone,
+# whose default export is the extension; the releases before them load a script whose functions
+# they call, and refuse a module.
+FIRST_SHELL_OF_MODULES = 45
+EXTENSION_CODE = {
+    "module": "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
+              "export default class UnsafeMode extends Extension {\n"
+              "    enable() { global.context.unsafe_mode = true; }\n"
+              "    disable() { global.context.unsafe_mode = false; }\n"
+              "}\n",
+    "script": "function init() {}\n"
+              "function enable() { global.context.unsafe_mode = true; }\n"
+              "function disable() { global.context.unsafe_mode = false; }\n",
+}
 
 MONITORS = """<monitors version="2">
   <configuration>
@@ -67,13 +82,12 @@ class GnomeSession(CompositorSession):
         config = self.home / ".config"
         extension = self.home / ".local/share/gnome-shell/extensions" / EXTENSION
         extension.mkdir(parents=True)
+        release = major_version("gnome-shell")
         (extension / "metadata.json").write_text(json.dumps(
             {"uuid": EXTENSION, "name": "Unsafe mode", "description": "Lets the tests use Eval",
-             "shell-version": ["43", "44"]}))
+             "shell-version": [str(release)]}))
         (extension / "extension.js").write_text(
-            "function init() {}\n"
-            "function enable() { global.context.unsafe_mode = true; }\n"
-            "function disable() { global.context.unsafe_mode = false; }\n")
+            EXTENSION_CODE["module" if release >= FIRST_SHELL_OF_MODULES else "script"])
         width, height = size.split("x")
         config.mkdir(parents=True)
         (config / "monitors.xml").write_text(MONITORS.format(scale=scale, width=width, height=height))
