@@ -29,6 +29,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 SAID = re.compile(r"(?:SPEECH OUTPUT|BRAILLE LINE): +'(.*)' ?(?:\{.*\}|None)?$", re.M)
 QUIET = 1.0  # seconds without a new line after which Orca has said all it will
+STARTED = "Screen reader on."
 
 
 def heard(said, text):
@@ -50,11 +51,9 @@ class Orca:
         os.makedirs(preferences)
         x.start([sys.executable, "-c", LINE_BUFFERED_ORCA, self.debug_file,
                  f"--debug-file={self.debug_file}", "-u", preferences])
-        wait_for("Orca to listen", lambda: "ORCA: Starting registry" in self.log())
-
-    def log(self):
-        with open(self.debug_file, encoding="utf-8", errors="replace") as log:
-            return log.read()
+        # Orca tells it once it has registered its listeners on the accessibility bus, in every
+        # release; what it writes to its debug file as it starts differs from release to release.
+        wait_for("Orca to say that it is on", lambda: heard(self.said_since(0), STARTED))
 
     def size(self):
         return os.path.getsize(self.debug_file)
