@@ -7,20 +7,44 @@ small client that CTest builds (TAVOLEN_FAKE_INPUT)."""
 import itertools
 import json
 import os
+import re
 import shutil
 import subprocess
 
 from harness import config
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
+from harness.release import major_version
 from harness.waiting import wait_for
+
+# What each KWin offers, by its major version. KWin 6 keeps a loaded script's object under
+# /Scripting, lists the windows with windowList(), and has no windowId, which KWin 5 gives X11
+# windows alone; and it takes an output's scale from the configuration that it keeps of that
+# output (kwinoutputconfig.json), where it chooses 1 for a virtual output whatever --scale said.
+RELEASES = {
+    5: {"script": "/{}", "windows": "workspace.clientList()", "x11": "window.windowId !== undefined",
+        "kept_scale": False},
+    6: {"script": "/Scripting/Script{}", "windows": "workspace.windowList()",
+        "x11": "window.windowId !== undefined", "kept_scale": True},
+}
+
+
+def output_configuration(scale):
+    """The configuration of the one virtual output at `scale`, as KWin 6 keeps it; KWin finds it
+    by the output's name."""
+    return [
+        {"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": scale}]},
+        {"name": "setups", "data": [{"lidClosed": False, "outputs": [
+            {"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]},
+    ]
+
 
 # The window's state as KWin keeps it, for every window of the process PID; the client area is
 # the surface's buffer, in logical pixels.
-WINDOWS = """workspace.clientList().filter(window => window.pid === PID).map(window => {
+WINDOWS = """LIST.filter(window => window.pid === PID).map(window => {
     const frame = window.frameGeometry, client = window.bufferGeometry;
     return {frame: [frame.x, frame.y, frame.width, frame.height],
             client: [client.x, client.y, client.width, client.height],
-            x11: window.windowId !== undefined, decorated: !window.noBorder,
+            x11: IS_X11, decorated: !window.noBorder,
             maximisable: window.maximizable, resizable: window.resizeable,
             fullscreen: window.fullScreen, focused: window.active};
 })"""
@@ -56,6 +80,9 @@ class KWinSession(CompositorSession):
         # may refuse at exec; a copy, which has none, runs anywhere, without raising its limits.
         kwin = os.path.join(self.folder("kwin-"), "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), kwin)
+        self.release = RELEASES[major_version(kwin)]
+        if self.release["kept_scale"]:
+            self.keep_output_scale(scale)
         # KWin starts the programs it is given once Xwayland is up, with the session's DISPLAY.
         display_file = self.home / "display"
         teller = self.home / "tell-display"
@@ -76,6 +103,16 @@ class KWinSession(CompositorSession):
         self.environment["DISPLAY"] = wait_for("KWin with Xwayland", display, 60)
         self.enter()
 
+    def keep_output_scale(self, scale):
+        folder = self.home / ".config"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "kwinoutputconfig.json").write_text(json.dumps(output_configuration(scale)))
+
+    def output_scales(self):
+        """The scale of each output, as KWin's support information tells it."""
+        (told,) = self.call("org.kde.KWin", "/KWin", "org.kde.KWin", "supportInformation")
+        return [float(scale) for scale in re.findall(r"^Scale: *([0-9.]+)$", told, re.M)]
+
     def evaluate(self, expression):
         """The value of the JavaScript `expression` in a KWin script, through JSON."""
         number = next(self.scripts)
@@ -85,7 +122,8 @@ class KWinSession(CompositorSession):
         (identity,) = self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
                                 "(ss)", (str(script), name))
         try:
-            self.call("org.kde.KWin", f"/{identity}", "org.kde.kwin.Script", "run")
+            self.call("org.kde.KWin", self.release["script"].format(identity), "org.kde.kwin.Script",
+                      "run")
             line = wait_for(f"the script {name}", lambda: next(
                 (line for line in self.log.read_text(errors="replace").splitlines()
                  if line.startswith(marker)), None), 10)
@@ -95,12 +133,14 @@ class KWinSession(CompositorSession):
         return json.loads(line[len(marker):])
 
     def windows_of(self, pid):
-        return self.evaluate(f"({WINDOWS.replace('PID', str(int(pid)))})")
+        script = WINDOWS.replace("LIST", self.release["windows"]).replace(
+            "IS_X11", self.release["x11"]).replace("PID", str(int(pid)))
+        return self.evaluate(f"({script})")
 
 
     def act_on_window(self, pid, statement):
         """Runs `statement` on the process's window, `window` in it."""
-        self.evaluate(f"workspace.clientList().filter(window => window.pid === {int(pid)})"
+        self.evaluate(f"{self.release['windows']}.filter(window => window.pid === {int(pid)})"
                       f".map(window => {{ {statement}; return true; }})")
 
     def fake_input(self, *actions):
