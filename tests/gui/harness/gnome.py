@@ -44,6 +44,10 @@ MONITORS = """<monitors version="2">
 </monitors>
 """
 
+# mutter's layout mode, by whether scale-monitor-framebuffer is on: monitors in logical pixels
+# (1), whose framebuffers are scaled, or in physical pixels (2), where the windows scale themselves.
+LAYOUT_MODES = {True: 1, False: 2}
+
 # The window's state as mutter keeps it, for every window of the process PID.
 WINDOWS = """global.get_window_actors().map(actor => actor.meta_window)
     .filter(window => window.get_pid() === PID).map(window => {
@@ -93,7 +97,9 @@ class GnomeSession(CompositorSession):
         (config / "monitors.xml").write_text(MONITORS.format(scale=scale, width=width, height=height))
         # The settings in a key file, which gnome-shell and gsd-xsettings both read, instead of
         # dconf. A title bar with every button, as Ubuntu's has, so that a maximise button
-        # would show.
+        # would show. mutter's experimental features named outright, none unless asked for:
+        # Debian 13 turns on scale-monitor-framebuffer and xwayland-native-scaling for GNOME by
+        # default, Debian 12 neither, and the tests run the same way on both.
         features = ", ".join(f"'{feature}'" for feature in experimental)
         settings = config / "glib-2.0/settings"
         settings.mkdir(parents=True)
@@ -116,6 +122,10 @@ class GnomeSession(CompositorSession):
                 raise AssertionError(f"gnome-shell ended with {shell.returncode}: {self.last_error()}")
             return self.evaluate("true")
         wait_for("GNOME Shell in unsafe mode", shell_answers, 60)
+        layout = self.layout_mode()
+        if layout != LAYOUT_MODES["scale-monitor-framebuffer" in experimental]:
+            raise AssertionError(f"mutter lays the monitors out in mode {layout}, with the "
+                                 f"experimental features {list(experimental)}")
         self.environment["DISPLAY"] = self.evaluate('GLib.getenv("DISPLAY")')
         self.environment["XAUTHORITY"] = self.evaluate('GLib.getenv("XAUTHORITY")')
         self.enter()
@@ -134,6 +144,12 @@ class GnomeSession(CompositorSession):
         wait_for(f"gsd-xsettings to tell Xft.dpi {dpi}",
                  lambda: f"Xft.dpi:\\t{dpi}\\n" in subprocess.run(
                      ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True).stdout, 30)
+
+    def layout_mode(self):
+        """How mutter lays out the monitors (LAYOUT_MODES), as its display configuration tells."""
+        state = self.call("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                          "org.gnome.Mutter.DisplayConfig", "GetCurrentState")
+        return state[-1]["layout-mode"]
 
     def last_error(self):
         lines = [line for line in self.log.read_text(errors="replace").splitlines()
