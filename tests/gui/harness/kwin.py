@@ -11,20 +11,18 @@ import re
 import shutil
 import subprocess
 
-from harness import config
+from harness import config, x11
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
 from harness.release import major_version
 from harness.waiting import wait_for
 
 # What each KWin offers, by its major version. KWin 6 keeps a loaded script's object under
-# /Scripting, lists the windows with windowList(), and has no windowId, which KWin 5 gives X11
-# windows alone; and it takes an output's scale from the configuration that it keeps of that
-# output (kwinoutputconfig.json), where it chooses 1 for a virtual output whatever --scale said.
+# /Scripting and lists the windows with windowList(); and it takes an output's scale from the
+# configuration that it keeps of that output (kwinoutputconfig.json), where it chooses 1 for a
+# virtual output whatever --scale said.
 RELEASES = {
-    5: {"script": "/{}", "windows": "workspace.clientList()", "x11": "window.windowId !== undefined",
-        "kept_scale": False},
-    6: {"script": "/Scripting/Script{}", "windows": "workspace.windowList()",
-        "x11": "window.windowId !== undefined", "kept_scale": True},
+    5: {"script": "/{}", "windows": "workspace.clientList()", "kept_scale": False},
+    6: {"script": "/Scripting/Script{}", "windows": "workspace.windowList()", "kept_scale": True},
 }
 
 
@@ -44,7 +42,7 @@ WINDOWS = """LIST.filter(window => window.pid === PID).map(window => {
     const frame = window.frameGeometry, client = window.bufferGeometry;
     return {frame: [frame.x, frame.y, frame.width, frame.height],
             client: [client.x, client.y, client.width, client.height],
-            x11: IS_X11, decorated: !window.noBorder,
+            decorated: !window.noBorder,
             maximisable: window.maximizable, resizable: window.resizeable,
             fullscreen: window.fullScreen, focused: window.active};
 })"""
@@ -133,9 +131,12 @@ class KWinSession(CompositorSession):
         return json.loads(line[len(marker):])
 
     def windows_of(self, pid):
-        script = WINDOWS.replace("LIST", self.release["windows"]).replace(
-            "IS_X11", self.release["x11"]).replace("PID", str(int(pid)))
-        return self.evaluate(f"({script})")
+        """The state of each window of the process, as KWin keeps it, and whether it is an X11
+        window: whether the process shows one on Xwayland, as KWin 6's scripting no longer
+        tells (KWin 5 gave X11 windows alone a windowId)."""
+        script = WINDOWS.replace("LIST", self.release["windows"]).replace("PID", str(int(pid)))
+        on_x11 = bool(x11.windows_of(pid))
+        return [{**window, "x11": on_x11} for window in self.evaluate(f"({script})")]
 
 
     def act_on_window(self, pid, statement):
