@@ -13,22 +13,21 @@ import subprocess
 
 from harness import config, x11
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
-from harness.release import major_version
 from harness.waiting import wait_for
 
-# What each KWin offers, by its major version. KWin 6 keeps a loaded script's object under
-# /Scripting and lists the windows with windowList(); and it takes an output's scale from the
-# configuration that it keeps of that output (kwinoutputconfig.json), where it chooses 1 for a
-# virtual output whatever --scale said.
+# What each KWin's scripting offers, by its major version: KWin 6 keeps a loaded script's object
+# under /Scripting and lists the windows with windowList().
 RELEASES = {
-    5: {"script": "/{}", "windows": "workspace.clientList()", "kept_scale": False},
-    6: {"script": "/Scripting/Script{}", "windows": "workspace.windowList()", "kept_scale": True},
+    5: {"script": "/{}", "windows": "workspace.clientList()"},
+    6: {"script": "/Scripting/Script{}", "windows": "workspace.windowList()"},
 }
 
 
 def output_configuration(scale):
-    """The configuration of the one virtual output at `scale`, as KWin 6 keeps it; KWin finds it
-    by the output's name."""
+    """The configuration of the one virtual output at `scale`, as KWin 6 keeps it
+    (kwinoutputconfig.json), by the output's name: KWin 6 takes an output's scale from there,
+    and chooses 1 for a virtual output that it has none of, whatever --scale said. KWin 5 reads
+    no such file and takes --scale."""
     return [
         {"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": scale}]},
         {"name": "setups", "data": [{"lidClosed": False, "outputs": [
@@ -78,9 +77,9 @@ class KWinSession(CompositorSession):
         # may refuse at exec; a copy, which has none, runs anywhere, without raising its limits.
         kwin = os.path.join(self.folder("kwin-"), "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), kwin)
-        self.release = RELEASES[major_version(kwin)]
-        if self.release["kept_scale"]:
-            self.keep_output_scale(scale)
+        settings = self.home / ".config"
+        settings.mkdir(parents=True, exist_ok=True)
+        (settings / "kwinoutputconfig.json").write_text(json.dumps(output_configuration(scale)))
         # KWin starts the programs it is given once Xwayland is up, with the session's DISPLAY.
         display_file = self.home / "display"
         teller = self.home / "tell-display"
@@ -100,16 +99,19 @@ class KWinSession(CompositorSession):
             return display_file.exists() and display_file.read_text().strip()
         self.environment["DISPLAY"] = wait_for("KWin with Xwayland", display, 60)
         self.enter()
+        # kwin_wayland --version needs a display of its own, where it runs at all: the running
+        # KWin tells its version.
+        version = re.search(r"^KWin version: *(\d+)\.", self.support_information(), re.M)
+        self.release = RELEASES[int(version[1])]
 
-    def keep_output_scale(self, scale):
-        folder = self.home / ".config"
-        folder.mkdir(parents=True, exist_ok=True)
-        (folder / "kwinoutputconfig.json").write_text(json.dumps(output_configuration(scale)))
+    def support_information(self):
+        """What KWin tells of itself: its version, its outputs, its options."""
+        return self.call("org.kde.KWin", "/KWin", "org.kde.KWin", "supportInformation")[0]
 
     def output_scales(self):
         """The scale of each output, as KWin's support information tells it."""
-        (told,) = self.call("org.kde.KWin", "/KWin", "org.kde.KWin", "supportInformation")
-        return [float(scale) for scale in re.findall(r"^Scale: *([0-9.]+)$", told, re.M)]
+        return [float(scale) for scale in re.findall(r"^Scale: *([0-9.]+)$",
+                                                     self.support_information(), re.M)]
 
     def evaluate(self, expression):
         """The value of the JavaScript `expression` in a KWin script, through JSON."""

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavolen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Which release of a desktop program this machine has, for the session classes that drive each
-release by what it offers (harness.gnome, harness.kwin): the major version that the program's
-own --version tells."""
+"""Which release of a desktop program this machine has, for a session class that drives each
+release by what it offers and must know it before the program starts (harness.gnome): the major
+version that the program's own --version tells."""
 import functools
 import re
 import subprocess
