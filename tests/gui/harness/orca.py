@@ -11,7 +11,7 @@ import re
 import sys
 import time
 
-from gi.repository import Gio, GLib
+from gi.repository import Atspi, Gio, GLib
 
 from harness.accessible import wait_for
 
@@ -39,6 +39,12 @@ def call(bus, service, path, interface, method, signature="()", arguments=()):
     """A method's reply on the bus `bus`, unpacked."""
     return bus.call_sync(service, path, interface, method, GLib.Variant(signature, arguments), None,
                          Gio.DBusCallFlags.NONE, 10000).unpack()
+
+
+def role_name(role):
+    """What AT-SPI, and Orca after it, calls the role `role` (pyatspi.ROLE_...): a push button is
+    a "push button" in AT-SPI 2.46 (Debian 12) and a "button" in 2.56 (Debian 13)."""
+    return Atspi.role_get_name(role)
 
 
 def heard(said, text):
