@@ -9,7 +9,7 @@ import unittest
 import pyatspi
 
 from harness.accessible import PLACEHOLDER, AccessibleTestCase, walk, wait_for
-from harness.orca import Orca, heard
+from harness.orca import Orca, heard, role_name
 from harness.xsession import XSession
 
 
@@ -36,7 +36,7 @@ class OrcaSession(AccessibleTestCase):
     # Where the cases begin.
 
     def on_close(self):
-        self.press("Tab Tab", "Close push button")
+        self.press("Tab Tab", f"Close {role_name(pyatspi.ROLE_PUSH_BUTTON)}")
         self.assertTrue(self.focused("Close"))
 
     def on_show_english_always(self):
@@ -80,7 +80,7 @@ class OrcaSession(AccessibleTestCase):
     def test_a_reader_presses_the_picture_and_reveals_a_field(self):
         self.on_show_english_always()
         picture = self.controls["Random verb"]
-        self.assertEqual(picture.getRoleName(), "push button")
+        self.assertEqual(picture.getRoleName(), role_name(pyatspi.ROLE_PUSH_BUTTON))
         self.assertFalse(picture.getState().contains(pyatspi.STATE_FOCUSABLE))
         action = picture.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ["Press"])

@@ -21,6 +21,8 @@ from harness.kwin import KWinSession
 class WindowChecks(SessionWindow):
     def test_frames_the_window_at_its_size(self):
         window = self.window()
+        with self.subTest("on an output at the session's scale"):
+            self.assertEqual(self.x.output_scales(), [self.x.scale])
         with self.subTest("native Wayland"):
             self.assertFalse(window["x11"], "the window is a Wayland client")
         width, height = (round(side * self.x.scale) for side in window["client"][2:])

@@ -9,9 +9,24 @@ import json
 import subprocess
 
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
+from harness.release import major_version
 from harness.waiting import COMPOSITOR_TIMEOUT, wait_for
 
 EXTENSION = "unsafe-mode@tavolen.org"
+# The extension's code in the form that the shell loads: GNOME 45 and later load ES modules alone,
+# whose default export is the extension; the releases before them load a script whose functions
+# they call, and refuse a module.
+FIRST_SHELL_OF_MODULES = 45
+EXTENSION_CODE = {
+    "module": "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
+              "export default class UnsafeMode extends Extension {\n"
+              "    enable() { global.context.unsafe_mode = true; }\n"
+              "    disable() { global.context.unsafe_mode = false; }\n"
+              "}\n",
+    "script": "function init() {}\n"
+              "function enable() { global.context.unsafe_mode = true; }\n"
+              "function disable() { global.context.unsafe_mode = false; }\n",
+}
 
 MONITORS = """<monitors version="2">
   <configuration>
@@ -28,6 +43,10 @@ MONITORS = """<monitors version="2">
   </configuration>
 </monitors>
 """
+
+# mutter's layout mode, by whether scale-monitor-framebuffer is on: monitors in logical pixels
+# (1), whose framebuffers are scaled, or in physical pixels (2), where the windows scale themselves.
+LAYOUT_MODES = {True: 1, False: 2}
 
 # The window's state as mutter keeps it, for every window of the process PID.
 WINDOWS = """global.get_window_actors().map(actor => actor.meta_window)
@@ -67,19 +86,20 @@ class GnomeSession(CompositorSession):
         config = self.home / ".config"
         extension = self.home / ".local/share/gnome-shell/extensions" / EXTENSION
         extension.mkdir(parents=True)
+        release = major_version("gnome-shell")
         (extension / "metadata.json").write_text(json.dumps(
             {"uuid": EXTENSION, "name": "Unsafe mode", "description": "Lets the tests use Eval",
-             "shell-version": ["43", "44"]}))
+             "shell-version": [str(release)]}))
         (extension / "extension.js").write_text(
-            "function init() {}\n"
-            "function enable() { global.context.unsafe_mode = true; }\n"
-            "function disable() { global.context.unsafe_mode = false; }\n")
+            EXTENSION_CODE["module" if release >= FIRST_SHELL_OF_MODULES else "script"])
         width, height = size.split("x")
         config.mkdir(parents=True)
         (config / "monitors.xml").write_text(MONITORS.format(scale=scale, width=width, height=height))
         # The settings in a key file, which gnome-shell and gsd-xsettings both read, instead of
         # dconf. A title bar with every button, as Ubuntu's has, so that a maximise button
-        # would show.
+        # would show. mutter's experimental features named outright, none unless asked for:
+        # Debian 13 turns on scale-monitor-framebuffer and xwayland-native-scaling for GNOME by
+        # default, Debian 12 neither, and the tests run the same way on both.
         features = ", ".join(f"'{feature}'" for feature in experimental)
         settings = config / "glib-2.0/settings"
         settings.mkdir(parents=True)
@@ -102,6 +122,10 @@ class GnomeSession(CompositorSession):
                 raise AssertionError(f"gnome-shell ended with {shell.returncode}: {self.last_error()}")
             return self.evaluate("true")
         wait_for("GNOME Shell in unsafe mode", shell_answers, COMPOSITOR_TIMEOUT)
+        layout = self.layout_mode()
+        if layout != LAYOUT_MODES["scale-monitor-framebuffer" in experimental]:
+            raise AssertionError(f"mutter lays the monitors out in mode {layout}, with the "
+                                 f"experimental features {list(experimental)}")
         self.environment["DISPLAY"] = self.evaluate('GLib.getenv("DISPLAY")')
         self.environment["XAUTHORITY"] = self.evaluate('GLib.getenv("XAUTHORITY")')
         self.enter()
@@ -121,6 +145,12 @@ class GnomeSession(CompositorSession):
         wait_for(f"gsd-xsettings to tell Xft.dpi {dpi}",
                  lambda: f"Xft.dpi:\\t{dpi}\\n" in subprocess.run(
                      ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True).stdout)
+
+    def layout_mode(self):
+        """How mutter lays out the monitors (LAYOUT_MODES), as its display configuration tells."""
+        state = self.call("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                          "org.gnome.Mutter.DisplayConfig", "GetCurrentState")
+        return state[-1]["layout-mode"]
 
     def last_error(self):
         lines = [line for line in self.log.read_text(errors="replace").splitlines()

@@ -13,17 +13,37 @@ import shutil
 import subprocess
 from pathlib import Path
 
-from harness import config
+from harness import config, x11
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
 from harness.waiting import COMPOSITOR_TIMEOUT, wait_for
 
+# What each KWin's scripting offers, by its major version: KWin 6 keeps a loaded script's object
+# under /Scripting and lists the windows with windowList().
+RELEASES = {
+    5: {"script": "/{}", "windows": "workspace.clientList()"},
+    6: {"script": "/Scripting/Script{}", "windows": "workspace.windowList()"},
+}
+
+
+def output_configuration(scale):
+    """The configuration of the one virtual output at `scale`, as KWin 6 keeps it
+    (kwinoutputconfig.json), by the output's name: KWin 6 takes an output's scale from there,
+    and chooses 1 for a virtual output that it has none of, whatever --scale said. KWin 5 reads
+    no such file and takes --scale."""
+    return [
+        {"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": scale}]},
+        {"name": "setups", "data": [{"lidClosed": False, "outputs": [
+            {"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]},
+    ]
+
+
 # The window's state as KWin keeps it, for every window of the process PID; the client area is
 # the surface's buffer, in logical pixels.
-WINDOWS = """workspace.clientList().filter(window => window.pid === PID).map(window => {
+WINDOWS = """LIST.filter(window => window.pid === PID).map(window => {
     const frame = window.frameGeometry, client = window.bufferGeometry;
     return {frame: [frame.x, frame.y, frame.width, frame.height],
             client: [client.x, client.y, client.width, client.height],
-            x11: window.windowId !== undefined, decorated: !window.noBorder,
+            decorated: !window.noBorder,
             maximisable: window.maximizable, resizable: window.resizeable,
             fullscreen: window.fullScreen, focused: window.active};
 })"""
@@ -70,6 +90,9 @@ class KWinSession(CompositorSession):
         # may refuse at exec; a copy, which has none, runs anywhere, without raising its limits.
         kwin = os.path.join(self.folder("kwin-"), "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), kwin)
+        settings = self.home / ".config"
+        settings.mkdir(parents=True, exist_ok=True)
+        (settings / "kwinoutputconfig.json").write_text(json.dumps(output_configuration(scale)))
         # KWin starts the programs it is given once Xwayland is up, with the session's DISPLAY.
         display_file = self.home / "display"
         teller = self.home / "tell-display"
@@ -89,6 +112,19 @@ class KWinSession(CompositorSession):
             return display_file.exists() and display_file.read_text().strip()
         self.environment["DISPLAY"] = wait_for("KWin with Xwayland", display, COMPOSITOR_TIMEOUT)
         self.enter()
+        # kwin_wayland --version needs a display of its own, where it runs at all: the running
+        # KWin tells its version.
+        version = re.search(r"^KWin version: *(\d+)\.", self.support_information(), re.M)
+        self.release = RELEASES[int(version[1])]
+
+    def support_information(self):
+        """What KWin tells of itself: its version, its outputs, its options."""
+        return self.call("org.kde.KWin", "/KWin", "org.kde.KWin", "supportInformation")[0]
+
+    def output_scales(self):
+        """The scale of each output, as KWin's support information tells it."""
+        return [float(scale) for scale in re.findall(r"^Scale: *([0-9.]+)$",
+                                                     self.support_information(), re.M)]
 
     def evaluate(self, expression):
         """The value of the JavaScript `expression` in a KWin script, through JSON."""
@@ -99,7 +135,8 @@ class KWinSession(CompositorSession):
         (identity,) = self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
                                 "(ss)", (str(script), name))
         try:
-            self.call("org.kde.KWin", f"/{identity}", "org.kde.kwin.Script", "run")
+            self.call("org.kde.KWin", self.release["script"].format(identity), "org.kde.kwin.Script",
+                      "run")
             line = wait_for(f"the script {name}", lambda: next(
                 (line for line in self.log.read_text(errors="replace").splitlines()
                  if line.startswith(marker)), None))
@@ -109,12 +146,17 @@ class KWinSession(CompositorSession):
         return json.loads(line[len(marker):])
 
     def windows_of(self, pid):
-        return self.evaluate(f"({WINDOWS.replace('PID', str(int(pid)))})")
+        """The state of each window of the process, as KWin keeps it, and whether it is an X11
+        window: whether the process shows one on Xwayland, as KWin 6's scripting no longer
+        tells (KWin 5 gave X11 windows alone a windowId)."""
+        script = WINDOWS.replace("LIST", self.release["windows"]).replace("PID", str(int(pid)))
+        on_x11 = bool(x11.windows_of(pid))
+        return [{**window, "x11": on_x11} for window in self.evaluate(f"({script})")]
 
 
     def act_on_window(self, pid, statement):
         """Runs `statement` on the process's window, `window` in it."""
-        self.evaluate(f"workspace.clientList().filter(window => window.pid === {int(pid)})"
+        self.evaluate(f"{self.release['windows']}.filter(window => window.pid === {int(pid)})"
                       f".map(window => {{ {statement}; return true; }})")
 
     def fake_input(self, *actions):

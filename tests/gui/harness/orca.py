@@ -11,6 +11,8 @@ import re
 import sys
 import time
 
+from gi.repository import Atspi, Gio, GLib
+
 from harness.accessible import wait_for
 
 # Orca writes its debug file through a buffer: opened line-buffered, each line is there to read
@@ -29,6 +31,20 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 SAID = re.compile(r"(?:SPEECH OUTPUT|BRAILLE LINE): +'(.*)' ?(?:\{.*\}|None)?$", re.M)
 QUIET = 1.0  # seconds without a new line after which Orca has said all it will
+STARTED = "Screen reader on."
+FOCUS_EVENT = "Object:StateChanged:Focused"  # as the registry names it
+
+
+def call(bus, service, path, interface, method, signature="()", arguments=()):
+    """A method's reply on the bus `bus`, unpacked."""
+    return bus.call_sync(service, path, interface, method, GLib.Variant(signature, arguments), None,
+                         Gio.DBusCallFlags.NONE, 10000).unpack()
+
+
+def role_name(role):
+    """What AT-SPI, and Orca after it, calls the role `role` (pyatspi.ROLE_...): a push button is
+    a "push button" in AT-SPI 2.46 (Debian 12) and a "button" in 2.56 (Debian 13)."""
+    return Atspi.role_get_name(role)
 
 
 def heard(said, text):
@@ -48,13 +64,32 @@ class Orca:
         self.debug_file = os.path.join(folder, "orca-debug.out")
         preferences = os.path.join(folder, "orca")
         os.makedirs(preferences)
-        x.start([sys.executable, "-c", LINE_BUFFERED_ORCA, self.debug_file,
-                 f"--debug-file={self.debug_file}", "-u", preferences])
-        wait_for("Orca to listen", lambda: "ORCA: Starting registry" in self.log())
+        self.process = x.start([sys.executable, "-c", LINE_BUFFERED_ORCA, self.debug_file,
+                                f"--debug-file={self.debug_file}", "-u", preferences])
+        # Orca listens once it has told the accessibility bus of the focus changes it wants. Orca
+        # 43 says that it is on after that, Orca 48 before, and what each writes to its debug
+        # file as it starts differs: the bus's state serves both, and the greeting comes too.
+        wait_for("Orca to listen to focus changes on the accessibility bus",
+                 lambda: FOCUS_EVENT in self.events_listened_to())
+        wait_for("Orca to say that it is on", lambda: heard(self.said_since(0), STARTED))
 
-    def log(self):
-        with open(self.debug_file, encoding="utf-8", errors="replace") as log:
-            return log.read()
+    def events_listened_to(self):
+        """The events that Orca's process has asked the accessibility bus's registry for."""
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        (address,) = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        try:
+            (registered,) = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                 "org.a11y.atspi.Registry", "GetRegisteredEvents")
+            listeners = {name for name, _ in registered}
+            orcas = {name for name in listeners if call(
+                bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                "GetConnectionUnixProcessID", "(s)", (name,))[0] == self.process.pid}
+            return {event for name, event in registered if name in orcas}
+        finally:
+            bus.close_sync()
 
     def size(self):
         return os.path.getsize(self.debug_file)
