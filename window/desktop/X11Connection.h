@@ -28,4 +28,7 @@ template <typename Reply> X11Reply<Reply> x11Reply(Reply* reply) {
 X11Reply<xcb_get_property_reply_t> x11Property(xcb_connection_t* connection, xcb_window_t window,
                                                const char* name, xcb_atom_t type, uint32_t length);
 
+// The root window of the screen that holds `window`; none where the request failed.
+xcb_window_t x11Root(xcb_connection_t* connection, xcb_window_t window);
+
 } // namespace tavolen
