@@ -10,8 +10,9 @@ request, "answered WINDOW" for a window's answer to its ping (_NET_WM_PING), whi
 window that asks, and "mapped WINDOW" when a window is mapped. It talks to the X server through
 libxcb with ctypes, so that it needs nothing beyond Debian's python3.
 
-Run as a program, it measures how long the program given takes to map its window under it, or on
-the bare X server with --bare, five times, and prints the times and their median:
+Run as a program, it measures five starts of the program given under it, or on the bare X server
+with --bare, and prints the times from the start to the window's mapping, and from the frame
+request's ping to its answer, with their medians:
 
     xvfb-run -a -s "-screen 0 1280x800x24" python3 tests/gui/silent_window_manager.py build/tavolen
 """
@@ -181,15 +182,19 @@ class SilentWindowManager:
         self.xcb.xcb_disconnect(self.connection)
 
 
-def time_to_map(manager, program):
-    """The seconds from the program's start to its window's mapping."""
+def start_times(manager, program):
+    """The milliseconds from the program's start to its window's mapping, and, where it asked for
+    its frame, from the ping sent then to the window's answer."""
     started = time.monotonic()
     process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    times = {}
     try:
         for seen, _ in manager.events(30):
-            if seen == "mapped":
-                return time.monotonic() - started
-        raise AssertionError("the window was not mapped within 30 s")
+            times.setdefault(seen, (time.monotonic() - started) * 1000)
+            if "mapped" in times and ("asked" not in times or "answered" in times):
+                mapped = times["mapped"]
+                return mapped, times["answered"] - times["asked"] if "asked" in times else None
+        raise AssertionError(f"the window was not mapped, or did not answer, within 30 s ({times})")
     finally:
         process.terminate()
         process.wait()
@@ -201,11 +206,17 @@ def measure(arguments):
     # One connection for all five, so that the server keeps the root window's properties.
     manager = SilentWindowManager(advertise)
     try:
-        times = [time_to_map(manager, program) * 1000 for _ in range(5)]
+        runs = [start_times(manager, program) for _ in range(5)]
     finally:
         manager.close()
-    under = "under the silent window manager" if advertise else "on the bare X server"
-    print(f"{under}: {', '.join(f'{ms:.0f}' for ms in times)} ms, median {statistics.median(times):.0f} ms")
+
+    def medians(name, values):
+        return (f"{name} {', '.join(f'{value:.0f}' for value in values)} ms, "
+                f"median {statistics.median(values):.0f} ms")
+    print("under the silent window manager" if advertise else "on the bare X server")
+    print(medians("  mapped after", [mapped for mapped, _ in runs]))
+    if advertise:
+        print(medians("  ping answered after", [answered for _, answered in runs]))
 
 
 if __name__ == "__main__":
