@@ -75,14 +75,10 @@ bool requestFrameExtents(const QWindow& window) {
 }
 
 bool isFrameExtentsChange(const QByteArray& eventType, void* message, const QWindow& window) {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-    return change.window == xcb_window_t(window.winId()) &&
-           change.atom == x11Atom("_NET_FRAME_EXTENTS");
+    const auto* change =
+        x11Event<xcb_property_notify_event_t>(eventType, message, XCB_PROPERTY_NOTIFY);
+    return change && change->window == xcb_window_t(window.winId()) &&
+           change->atom == x11Atom("_NET_FRAME_EXTENTS");
 }
 
 } // namespace tavolen

@@ -10,14 +10,10 @@
 namespace tavolen {
 
 bool isConfigureChange(const QByteArray& eventType, void* message, const QWindow& window) {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-    // The window manager's own ConfigureNotify, sent when it moves the frame, has the top bit set.
-    if ((event.response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
-        return false;
-    return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window ==
-           xcb_window_t(window.winId());
+    // Real, or sent by the window manager when it moves the frame.
+    const auto* change =
+        x11Event<xcb_configure_notify_event_t>(eventType, message, XCB_CONFIGURE_NOTIFY);
+    return change && change->window == xcb_window_t(window.winId());
 }
 
 std::optional<QPoint> clientTopLeftNatively(const QWindow& window) {
