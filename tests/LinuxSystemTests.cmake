@@ -41,6 +41,7 @@ tavolen_tools_found(have_x_session ${x_session} wmctrl import compare)
 if(have_x_session AND have_gui_harness)
     tavolen_gui_test(closing test_closing ${program} LABEL system SERIAL)
     tavolen_gui_test(placement test_placement ${program} LABEL system SERIAL)
+    tavolen_gui_test(silent_window_manager test_silent_window_manager ${program} LABEL system SERIAL)
     tavolen_gui_test(first_click test_first_click ${program} LABEL system SERIAL)
 endif()
 

@@ -37,7 +37,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()), study_(*this, random) {
     ui->setupUi(this);
     new FixedSizeKeeper(*this);
-    new DesktopPlacement(*this);
+    placement_ = new DesktopPlacement(*this);
     new FirstActivation(*this, [this] { run([this] { study_.FormActivate(); }); });
     applyFormFonts(this);
     for (QLabel* label : findChildren<QLabel*>())
@@ -198,6 +198,11 @@ void TForm1::setCaption(QLabel* label, const QString& caption) {
 }
 
 // The window's own events.
+
+void TForm1::setVisible(bool visible) {
+    if (!placement_->holdsBack(visible))
+        QWidget::setVisible(visible);
+}
 
 bool TForm1::focusNextPrevChild(bool next) {
     return focusOrder_->tab(next);

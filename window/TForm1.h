@@ -21,6 +21,7 @@ namespace tavolen {
 
 class Announcement;
 class AnswerEdit;
+class DesktopPlacement;
 class FocusOrder;
 class ShowAlwaysBox;
 
@@ -38,6 +39,10 @@ public:
     // What the study logic holds beside the controls (the table, the row shown, the picker's
     // cycle), for reading only.
     const Study& study() const { return study_; }
+
+    // Shown, the window stands centred on the desktop: where the window manager tells the frame
+    // that it will put round it, the window shows once it has (DesktopPlacement).
+    void setVisible(bool visible) override;
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -78,6 +83,7 @@ private:
     std::array<AnswerEdit*, 4> edits_{};
     std::array<ShowAlwaysBox*, 4> boxes_{};
     FocusOrder* focusOrder_ = nullptr;
+    DesktopPlacement* placement_ = nullptr;
     Announcement* drawn_ = nullptr; // tells assistive technology which verb a draw gave
     Study study_;
 };

@@ -78,7 +78,8 @@ ClientPlace centredClientPlace(const std::vector<ScreenArea>& screens, const QSi
     const ScreenArea screen = screenAt(screens, place.client.topLeft());
     const QPoint origin = screen.geometry.topLeft();
     const QPointF offset = QPointF(place.client.topLeft() - origin) / screen.ratio;
-    return {place.client.topLeft(), origin + offset.toPoint()};
+    return {place.client.topLeft(), origin + offset.toPoint(),
+            origin + offset.toPoint() * screen.ratio};
 }
 
 } // namespace tavolen

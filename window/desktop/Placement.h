@@ -30,10 +30,12 @@ std::vector<ScreenArea> currentScreens();
 
 // Where a window's client area goes to stand centred on the desktop: in native pixels, where the
 // window system places it, and in device-independent pixels as near as Qt places a window (at
-// 150 % or 200 % Qt reaches only every second or third native pixel).
+// 150 % or 200 % Qt reaches only every second or third native pixel), with the native pixel that
+// Qt puts that at.
 struct ClientPlace {
     QPoint native;
     QPoint logical;
+    QPoint logicalInNative;
 };
 
 // Where a window's client area of size `client`, in device-independent pixels, with the frame

@@ -36,4 +36,10 @@ X11Reply<xcb_get_property_reply_t> x11Property(xcb_connection_t* connection, xcb
         nullptr));
 }
 
+xcb_window_t x11Root(xcb_connection_t* connection, xcb_window_t window) {
+    const auto geometry =
+        x11Reply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 } // namespace tavolen
