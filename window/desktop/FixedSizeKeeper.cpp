@@ -49,16 +49,9 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FixedSizeKeeper::followGivenState(Qt::WindowStates states) {
-    const bool wasEnlarged = given_ & Enlarged;
     given_ = states;
-    if (states & Enlarged) {
+    if (states & Enlarged)
         window_.windowHandle()->setWindowStates(states & ~Enlarged);
-    } else if (wasEnlarged) {
-        // On Wayland the compositor puts the window back where it stood with the next frame
-        // after the state is taken off; Qt draws none where the size stays as it is, and KWin
-        // then leaves the window where the full screen began, at 0,0.
-        window_.update();
-    }
 }
 
 void FixedSizeKeeper::withdrawAskedState() {
