@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     tavolen::PlatformChoice::apply();        // before the platform starts, which reads it
-    tavolen::PlatformStartReport::install(); // no display: one line and exit code 1, not an abort
     tavolen::chooseFontEngine();             // before the platform starts, which reads it
+    tavolen::PlatformStartReport::install(); // no display: one line and exit code 1, not an abort
     tavolen::Application application(argc, argv);
     tavolen::setUpProgram();
     tavolen::ClockSeededRandom random; // seeded at the window's first activation

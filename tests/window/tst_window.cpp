@@ -41,11 +41,18 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     }
 
+    void maximisingLeavesTheWindowAsItIs_data() {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
     void maximisingLeavesTheWindowAsItIs() {
         // What a title bar that offers maximising anyway (Qt's own on Wayland) does on a click.
+        QFETCH(Qt::WindowState, state);
         Window w;
         QWindow* window = w.form->windowHandle();
-        window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+        window->setWindowStates(window->windowStates() ^ state);
         QTest::qWait(200); // for the window system's answer, where there is one
         QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());

@@ -31,16 +31,35 @@ FixedSizeKeeper::FixedSizeKeeper(QWidget& window)
 }
 
 bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_)
-        return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::Show)
+    if (watched == &window_ && event->type() == QEvent::Show) {
         window_.windowHandle()->setBaseSize(window_.baseSize());
-    else if (event->type() == QEvent::Resize && window_.size() != size_ &&
-             !(window_.windowState() & Enlarged))
+        // The platform's word on the state reaches the platform window first; the widget
+        // follows it only where it has changed. A state that the platform window takes without
+        // that word was asked for in the program, by Qt's own title bar.
+        window_.windowHandle()->installEventFilter(this);
+        connect(window_.windowHandle(), &QWindow::windowStateChanged, this,
+                &FixedSizeKeeper::withdrawAskedState, Qt::UniqueConnection);
+    } else if (watched == &window_ && event->type() == QEvent::Resize && window_.size() != size_ &&
+               !(given_ & Enlarged)) {
         restoreSize();
-    else if (event->type() == QEvent::WindowStateChange && (window_.windowState() & Enlarged))
-        window_.setWindowState(window_.windowState() & ~Enlarged);
+    } else if (watched == window_.windowHandle() && event->type() == QEvent::WindowStateChange) {
+        followGivenState(window_.windowHandle()->windowStates());
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void FixedSizeKeeper::followGivenState(Qt::WindowStates states) {
+    given_ = states;
+    if (states & Enlarged)
+        window_.windowHandle()->setWindowStates(states & ~Enlarged);
+}
+
+void FixedSizeKeeper::withdrawAskedState() {
+    // Qt's title bar on Wayland offers maximising all the same, and its request goes out at once.
+    QWindow& handle = *window_.windowHandle();
+    const Qt::WindowStates asked = handle.windowStates() & Enlarged & ~given_;
+    if (asked && withdrawNatively(handle, asked))
+        handle.setWindowStates(handle.windowStates() & ~asked);
 }
 
 void FixedSizeKeeper::restoreSize() {

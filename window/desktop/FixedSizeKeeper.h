@@ -27,11 +27,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followGivenState(Qt::WindowStates states);
+    void withdrawAskedState();
     void restoreSize();
 
     QWidget& window_;
     QSize size_;
     qreal ratio_;
+    // The states that the window system last said the window has.
+    Qt::WindowStates given_;
 };
 
 } // namespace tavolen

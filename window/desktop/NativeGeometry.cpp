@@ -11,7 +11,14 @@
 #include "window/desktop/X11Connection.h"
 
 #include <algorithm>
-#elif defined(Q_OS_WIN)
+#endif
+#ifdef TAVOLEN_WAYLAND
+#include "xdg-shell-client-protocol.h"
+
+#include <QGuiApplication>
+#include <qpa/qplatformnativeinterface.h>
+#endif
+#ifdef Q_OS_WIN
 #include "window/desktop/FrameExtents.h"
 
 #include <QGuiApplication>
@@ -95,6 +102,29 @@ bool isEnlargedNatively(const QWindow&) {
     return false;
 }
 
+#endif
+
+#ifdef TAVOLEN_WAYLAND
+bool withdrawNatively(const QWindow& window, Qt::WindowStates states) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    // Through the window's xdg_toplevel itself: Qt would send an unset only for a state that the
+    // compositor has given.
+    auto* toplevel = static_cast<xdg_toplevel*>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow(
+            "xdg_toplevel", const_cast<QWindow*>(&window)));
+    if (!toplevel)
+        return false;
+    if (states & Qt::WindowMaximized)
+        xdg_toplevel_unset_maximized(toplevel);
+    if (states & Qt::WindowFullScreen)
+        xdg_toplevel_unset_fullscreen(toplevel);
+    return true;
+}
+#else
+bool withdrawNatively(const QWindow&, Qt::WindowStates) {
+    return false;
+}
 #endif
 
 } // namespace tavolen

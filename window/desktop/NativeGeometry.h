@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <Qt>
+
 class QPoint;
 class QSize;
 class QWindow;
@@ -24,5 +26,11 @@ bool resizeNatively(const QWindow& window, const QSize& size);
 // Whether the window manager holds the window maximised or full-screen, as the server has it now:
 // Qt learns of the state only after the new size that comes with it.
 bool isEnlargedNatively(const QWindow& window);
+
+// Takes back `states`, which Qt has just asked the compositor to give the window, before the
+// compositor answers (Wayland). An answer would have to be taken at the size that comes with it,
+// whatever the window's own: weston ends the connection of a client that does not take it.
+// Asked and taken back in one go, the state is never given.
+bool withdrawNatively(const QWindow& window, Qt::WindowStates states);
 
 } // namespace tavolen
