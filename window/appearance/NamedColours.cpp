@@ -43,10 +43,11 @@ QColor namedColour(const QWidget& control, const QString& name, const QPalette& 
 QColor inkOnFace(const QWidget& control, const QString& name, const QPalette& system) {
     const QColor named = namedColour(control, name, system);
     const QColor face = SystemColours::BtnFace.in(system);
-    const QColor normalInk = ReadableInk::normal({SystemColours::WindowText.in(system)}, face);
+    const QColor normalInk = ReadableInk::normal(SystemColours::WindowText.in(system), {}, face);
+    // A grey label (the counter) is text the learner reads, dimmer but as readable as the rest.
     if (name == u"clGrayText")
-        return dimmedInk(system, normalInk, face);
-    return ReadableInk::normal({named}, face);
+        return dimmedInk(system, normalInk, face, ReadableInk::NormalContrast);
+    return ReadableInk::normal(named, {}, face);
 }
 
 void applyOwnColours(QWidget* control, const QPalette& system) {
@@ -81,11 +82,11 @@ SystemColour matchingText(const QWidget& control) {
     return SystemColours::WindowText;
 }
 
-QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background) {
-    const QColor placeholder = scheme.color(QPalette::Active, QPalette::PlaceholderText);
-    return ReadableInk::dimmed(
-        {SystemColours::GrayText.in(scheme), ReadableInk::over(placeholder, background)}, normalInk,
-        background);
+QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background,
+                 double least) {
+    return ReadableInk::dimmed(SystemColours::GrayText.in(scheme),
+                               {scheme.color(QPalette::Active, QPalette::PlaceholderText)},
+                               normalInk, background, least);
 }
 
 void applyNamedColours(QWidget* form) {
@@ -94,9 +95,8 @@ void applyNamedColours(QWidget* form) {
     QPalette palette = form->palette();
     const QColor highlight = system.color(QPalette::Active, QPalette::Highlight);
     setInAllGroups(palette, QPalette::HighlightedText,
-                   ReadableInk::normal({system.color(QPalette::Active, QPalette::HighlightedText),
-                                        SystemColours::WindowText.in(system)},
-                                       highlight));
+                   ReadableInk::normal(system.color(QPalette::Active, QPalette::HighlightedText),
+                                       {SystemColours::WindowText.in(system)}, highlight));
     form->setPalette(palette);
     for (QWidget* control : form->findChildren<QWidget*>())
         applyOwnColours(control, system);

@@ -44,8 +44,10 @@ void applyNamedColours(QWidget* form);
 // the tooltip text on the tooltip background, the window text on any other.
 SystemColour matchingText(const QWidget& control);
 
-// The ink of dimmed text over `background`, beside normal text in `normalInk`: the scheme's
-// disabled text, else its placeholder text, else the normal ink dimmed (ReadableInk::dimmed).
-QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background);
+// The ink of dimmed text over `background`, beside normal text in `normalInk`, that reads at
+// `least`: the scheme's disabled text, else its placeholder text, else the normal ink dimmed
+// (ReadableInk::dimmed).
+QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background,
+                 double least);
 
 } // namespace tavolen
