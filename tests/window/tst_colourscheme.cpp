@@ -3,13 +3,43 @@
 
 #include "WindowFixture.h"
 #include "window/appearance/NamedColours.h"
+#include "window/appearance/PaintedSelection.h"
 #include "window/appearance/ReadableInk.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QtMath>
 
 using namespace tavolen;
 using namespace tavolen::test;
+
+namespace {
+
+// Paints a selected entry's background in its highlight lightened, and all else as the
+// application's style does.
+class BlendingSelectionStyle : public QProxyStyle {
+public:
+    BlendingSelectionStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    static QColor painted(const QColor& highlight) { return highlight.lighter(150); }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelItemViewItem && option->state & State_Selected) {
+            const QPalette::ColorGroup group =
+                option->state & State_Active ? QPalette::Active : QPalette::Inactive;
+            painter->fillRect(option->rect,
+                              painted(option->palette.color(group, QPalette::Highlight)));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+} // namespace
 
 // The system colours follow the learner's scheme also when it changes while the program runs.
 class ColourSchemeTest : public QObject {
@@ -115,6 +145,51 @@ private slots:
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
         w.pointAt(nullptr);
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("click ..."));
+    }
+
+    // A style that paints the selection lighter than the palette's highlight, as some blend it:
+    // the selected verb is drawn in an ink that reads on what is painted, in the window active
+    // and not.
+    void theSelectedVerbReadsOnTheSelectionAsPainted() {
+        BlendingSelectionStyle style;
+        QPalette scheme = QApplication::palette();
+        // GNOME's high-contrast pair, 5.29:1, but 3.58:1 on the highlight lightened.
+        scheme.setColor(QPalette::Active, QPalette::Highlight, QColor(27, 106, 203));
+        scheme.setColor(QPalette::Inactive, QPalette::Highlight, QColor(100, 100, 100));
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            scheme.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+        Window w;
+        w.list()->setStyle(&style);
+        QApplication::setPalette(scheme);
+        auto ink = [&](QPalette::ColorGroup group) {
+            return w.list()->palette().color(group, QPalette::HighlightedText);
+        };
+        // As painted on the screen, beside the verb's letters, from the entry's top to its
+        // bottom, with the window active: the highlight lightened.
+        QVERIFY(w.list()->isActiveWindow());
+        const QRect entry = w.list()->visualItemRect(w.list()->item(w.list()->itemIndex()));
+        const QImage shot = w.list()->viewport()->grab().toImage();
+        const qreal density = shot.devicePixelRatio();
+        const QColor lightened = BlendingSelectionStyle::painted(QColor(27, 106, 203));
+        for (int y = qCeil((entry.top() + 2) * density); y < (entry.bottom() - 1) * density; ++y) {
+            const QColor painted = shot.pixelColor(qFloor((entry.right() - 2) * density), y);
+            QVERIFY2(painted.lightness() >= lightened.lightness(), qPrintable(painted.name()));
+            QVERIFY2(ReadableInk::contrast(ink(QPalette::Active), painted) >=
+                         ReadableInk::NormalContrast,
+                     qPrintable(painted.name()));
+        }
+        // Each group's ink reads on its selection with the focus frame and without; with the
+        // window inactive, white would read at 2.0:1 on the grey lightened.
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            for (bool focused : {true, false}) {
+                const QColor behind = paintedSelection(*w.list(), scheme, group, focused);
+                QVERIFY2(
+                    ReadableInk::contrast(ink(group), behind) >= ReadableInk::NormalContrast,
+                    qPrintable(QStringLiteral("%1 on %2").arg(ink(group).name(), behind.name())));
+            }
+        }
+        QCOMPARE(ink(QPalette::Inactive), QColor(0, 0, 0));
+        w.list()->setStyle(nullptr);
     }
 
     // Schemes as the platform hands them over: the face, the window text, the window and its

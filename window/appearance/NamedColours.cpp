@@ -4,9 +4,10 @@
 #include "window/appearance/NamedColours.h"
 
 #include "window/appearance/LearnerScheme.h"
+#include "window/appearance/PaintedSelection.h"
 #include "window/appearance/ReadableInk.h"
 
-#include <QWidget>
+#include <QAbstractItemView>
 
 namespace tavolen {
 
@@ -91,12 +92,18 @@ QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& 
 
 void applyNamedColours(QWidget* form) {
     const QPalette system = learnerScheme();
-    // The selected verb: Qt's own palette puts white on a middle blue, which reads poorly.
+    // The selected verb, on what the style paints behind it in the form's list, with the window
+    // active and not, the focus in the list and not: Qt's own palette puts white on a middle
+    // blue, which reads poorly.
     QPalette palette = form->palette();
-    const QColor highlight = system.color(QPalette::Active, QPalette::Highlight);
-    setInAllGroups(palette, QPalette::HighlightedText,
-                   ReadableInk::normal(system.color(QPalette::Active, QPalette::HighlightedText),
-                                       {SystemColours::WindowText.in(system)}, highlight));
+    if (const auto* list = form->findChild<QAbstractItemView*>()) {
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::HighlightedText,
+                             ReadableInk::normal(system.color(group, QPalette::HighlightedText),
+                                                 {SystemColours::WindowText.in(system)},
+                                                 paintedSelection(*list, system, group, true),
+                                                 {paintedSelection(*list, system, group, false)}));
+    }
     form->setPalette(palette);
     for (QWidget* control : form->findChildren<QWidget*>())
         applyOwnColours(control, system);

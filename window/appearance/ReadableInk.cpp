@@ -27,13 +27,22 @@ QColor mixed(const QColor& from, const QColor& to, int step, int steps) {
                   channel(from.blue(), to.blue()));
 }
 
-// The colour nearest `from` on the way to `to` that reads at `least` on `background`.
-QColor firstReadingOnTheWay(const QColor& from, const QColor& to, const QColor& background,
-                            double least) {
+// The least contrast of an ink on `background` and on each of `alsoOn`.
+double leastContrast(const QColor& ink, const QColor& background, const QList<QColor>& alsoOn) {
+    double least = contrast(ink, background);
+    for (const QColor& other : alsoOn)
+        least = std::min(least, contrast(ink, other));
+    return least;
+}
+
+// The colour nearest `from` on the way to `to` that reads at `least` on `background` and on each
+// of `alsoOn`.
+QColor firstReadingOnTheWay(const QColor& from, const QColor& to, double least,
+                            const QColor& background, const QList<QColor>& alsoOn = {}) {
     constexpr int Steps = 255;
     for (int step = 0; step < Steps; ++step) {
         const QColor colour = mixed(from, to, step, Steps);
-        if (contrast(colour, background) >= least)
+        if (leastContrast(colour, background, alsoOn) >= least)
             return colour;
     }
     return to;
@@ -82,17 +91,18 @@ bool visiblyDimmer(const QColor& ink, const QColor& normalInk, const QColor& bac
     return between && std::abs(dimmed - normal) >= DimmedLightnessGap;
 }
 
-QColor normal(const QColor& preferred, const QList<QColor>& alternatives,
-              const QColor& background) {
+QColor normal(const QColor& preferred, const QList<QColor>& alternatives, const QColor& background,
+              const QList<QColor>& alsoOn) {
     if (const auto chosen =
             firstServing(preferred, alternatives, background, [&](const QColor& ink) {
-                return contrast(ink, background) >= NormalContrast;
+                return leastContrast(ink, background, alsoOn) >= NormalContrast;
             }))
         return *chosen;
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
     const QColor& pole = contrast(black, background) > contrast(white, background) ? black : white;
-    return firstReadingOnTheWay(over(preferred, background), pole, background, MadeContrast);
+    return firstReadingOnTheWay(over(preferred, background), pole, MadeContrast, background,
+                                alsoOn);
 }
 
 QColor dimmed(const QColor& preferred, const QList<QColor>& alternatives, const QColor& normalInk,
@@ -103,7 +113,7 @@ QColor dimmed(const QColor& preferred, const QList<QColor>& alternatives, const 
                        visiblyDimmer(ink, normalInk, background);
             }))
         return *chosen;
-    return firstReadingOnTheWay(background, over(normalInk, background), background, least);
+    return firstReadingOnTheWay(background, over(normalInk, background), least, background);
 }
 
 } // namespace tavolen::ReadableInk

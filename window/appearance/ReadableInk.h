@@ -40,10 +40,11 @@ double lightness(const QColor& colour);
 bool visiblyDimmer(const QColor& ink, const QColor& normalInk, const QColor& background);
 
 // The ink, as drawn over `background`, of the first of `preferred` and then `alternatives` (the
-// scheme's own colours) that reads at NormalContrast there; where none does, `preferred` mixed
-// towards black or white, whichever lies farther from the background, just far enough to read at
-// MadeContrast.
-QColor normal(const QColor& preferred, const QList<QColor>& alternatives, const QColor& background);
+// scheme's own colours) that reads at NormalContrast there, and on each of `alsoOn` (a text drawn
+// over several colours); where none does, `preferred` mixed towards black or white, whichever lies
+// farther from the background, just far enough to read at MadeContrast.
+QColor normal(const QColor& preferred, const QList<QColor>& alternatives, const QColor& background,
+              const QList<QColor>& alsoOn = {});
 
 // The ink, as drawn over `background`, of the first of `preferred` and then `alternatives` that
 // reads at `least` there and is visibly dimmer than `normalInk`; where none is, the normal ink
