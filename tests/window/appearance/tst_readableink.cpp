@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("black beside white on mid grey, darker") << black << white << grey << false;
         QTest::newRow("the normal ink itself") << black << black << white << false;
         QTest::newRow("the background itself") << white << black << white << false;
-        // 11.0:1 beside 14.7:1, but a step of 8.5 in lightness.
+        // 11.0:1 beside 14.7:1, but a step of 9.2 in lightness.
         QTest::newRow("a grey too near the normal ink")
             << QColor(60, 60, 60) << QColor(40, 40, 40) << white << false;
     }
