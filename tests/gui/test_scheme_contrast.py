@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every text of the window reads against what it is drawn on, under the colour schemes that
 learners use on Linux: Qt's own palette, and GNOME's light, dark and high-contrast styles through
-Qt's GTK platform theme. Read from captures of the real window: for each control, the ink (the
-pixel that stands out most from the background) against the background (its commonest colour).
-Normal text reads at 4.5:1 or more, dimmed text (the counter, a hidden or a peeking answer) at 3:1
-or more and at no more than 0.8 of the normal text's contrast on the same background. Each class
-prints its figures, one line a control, as docs/colours.md quotes them."""
+Qt's GTK platform theme, and KDE's Breeze Dark and a high-contrast scheme through Qt's KDE theme.
+Read from captures of the real window: for each control, the ink (the pixel that stands out most
+from the background) against the background (its commonest colour). Normal text, and the grey
+counter, which the learner reads too, reads at 4.5:1 or more, dimmed text (a hidden or a peeking
+answer) at 3:1 or more; the counter and dimmed text are visibly dimmer than the normal text on the
+same background: their lightness lies between the normal ink's and the background's, 12 units of
+CIE lightness or more from the normal ink's. Each class prints its figures, one line a control, as
+docs/colours.md quotes them."""
 import glob
 import shutil
 import tempfile
@@ -16,9 +19,9 @@ from pathlib import Path
 from harness import config, form, x11
 from harness.cases import SessionTestCase
 from harness.program import Program
-from harness.screen import settled_shot
+from harness.screen import luminance, settled_shot
 
-NORMAL, DIMMED, DIMMER_SHARE = 4.5, 3.0, 0.8
+NORMAL, DIMMED, LIGHTNESS_GAP = 4.5, 3.0, 12
 LABELS = ["LblMeaning", "LblMeaningItalic", "LblPresent", "LblPresentItalic", "LblPast",
           "LblPastItalic", "LblParticiple", "LblParticipleItalic", "LblMode", "LblDeveloper"]
 FIELDS = ["EdtMeaning", "EdtPresent", "EdtPast", "EdtParticiple"]
@@ -40,6 +43,12 @@ REGIONS = {
     "Listbox, selected entry": "110x17+30+27", "Listbox, other entries": "110x80+30+100",
     "LblCounter": inside("LblCounter"),
 }
+
+
+def lightness(colour):
+    """CIE 1976 lightness L*, 0 for black to 100 for white."""
+    y = luminance(colour)
+    return 116 * y ** (1 / 3) - 16 if y > 216 / 24389 else 24389 / 27 * y
 
 
 def has_gtk_theme():
@@ -96,17 +105,25 @@ class SchemeChecks:
             self.assertReads(self.hidden, "EdtPast", NORMAL)
 
     def test_dimmed_text_reads_and_is_dimmer(self):
-        # Each dimmed text, and the normal text on the same background.
-        for what, shot, name, normal_shot, normal_name in [
-                ("the counter", self.shown, "LblCounter", self.shown, "LblMeaning"),
-                ("the English, hidden", self.hidden, "EdtMeaning", self.shown, "EdtMeaning"),
-                ("the present tense, hidden", self.hidden, "EdtPresent", self.hidden, "EdtPast"),
-                ("the present tense, peeking", self.peeking, "EdtPresent", self.hidden, "EdtPast")]:
+        # Each grey or dimmed text, the contrast it reads at, and the normal text on the same
+        # background.
+        for what, shot, name, least, normal_shot, normal_name in [
+                ("the counter", self.shown, "LblCounter", NORMAL, self.shown, "LblMeaning"),
+                ("the English, hidden", self.hidden, "EdtMeaning", DIMMED, self.shown,
+                 "EdtMeaning"),
+                ("the present tense, hidden", self.hidden, "EdtPresent", DIMMED, self.hidden,
+                 "EdtPast"),
+                ("the present tense, peeking", self.peeking, "EdtPresent", DIMMED, self.hidden,
+                 "EdtPast")]:
             with self.subTest(what):
-                dimmed = self.assertReads(shot, name, DIMMED)
-                normal = normal_shot.ink(REGIONS[normal_name])[2]
-                self.assertLessEqual(dimmed, DIMMER_SHARE * normal,
-                                     f"{name} at {dimmed:.2f}:1 beside {normal:.2f}:1")
+                self.assertReads(shot, name, least)
+                ink, background, _ = shot.ink(REGIONS[name])
+                normal = normal_shot.ink(REGIONS[normal_name])[0]
+                dimmed, ground, beside = lightness(ink), lightness(background), lightness(normal)
+                self.assertTrue(min(beside, ground) < dimmed < max(beside, ground),
+                                f"{name}: {ink} not between {normal} and {background}")
+                self.assertGreaterEqual(round(abs(dimmed - beside), 1), LIGHTNESS_GAP,
+                                        f"{name}: {ink} beside {normal} on {background}")
 
 
 class QtDefault(SchemeChecks, SessionTestCase):
@@ -140,19 +157,31 @@ class GnomeHighContrastInverse(SchemeChecks, SessionTestCase):
     environment = {**GnomeLight.environment, "GTK_THEME": "HighContrastInverse"}
 
 
-class KdeHighContrast(SchemeChecks, SessionTestCase):
-    """A high-contrast scheme, light on black, through Qt's KDE platform theme, which reads it from
-    kdeglobals (schemes/high-contrast-kdeglobals)."""
+class KdeScheme(SchemeChecks):
+    """A scheme in KDE's kdeglobals format, `scheme` in schemes/, through Qt's KDE platform
+    theme, which reads it from there."""
+    scheme = ""
 
     @classmethod
     def setUpClass(cls):
         config_home = tempfile.mkdtemp(prefix="kde-config-")
         cls.addClassCleanup(shutil.rmtree, config_home, ignore_errors=True)
-        shutil.copy(Path(__file__).with_name("schemes") / "high-contrast-kdeglobals",
+        shutil.copy(Path(__file__).with_name("schemes") / cls.scheme,
                     Path(config_home) / "kdeglobals")
         cls.environment = {"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5",
                            "XDG_CURRENT_DESKTOP": "KDE", "XDG_CONFIG_HOME": config_home}
         super().setUpClass()
+
+
+class KdeBreezeDark(KdeScheme, SessionTestCase):
+    """KDE's Breeze Dark, through Qt's KDE platform theme (schemes/breeze-dark-kdeglobals)."""
+    scheme = "breeze-dark-kdeglobals"
+
+
+class KdeHighContrast(KdeScheme, SessionTestCase):
+    """A high-contrast scheme, light on black, through Qt's KDE platform theme
+    (schemes/high-contrast-kdeglobals)."""
+    scheme = "high-contrast-kdeglobals"
 
 
 if __name__ == "__main__":

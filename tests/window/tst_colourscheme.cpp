@@ -3,13 +3,43 @@
 
 #include "WindowFixture.h"
 #include "window/appearance/NamedColours.h"
+#include "window/appearance/PaintedSelection.h"
 #include "window/appearance/ReadableInk.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QtMath>
 
 using namespace tavolen;
 using namespace tavolen::test;
+
+namespace {
+
+// Paints a selected entry's background in its highlight lightened, and all else as the
+// application's style does.
+class BlendingSelectionStyle : public QProxyStyle {
+public:
+    BlendingSelectionStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    static QColor painted(const QColor& highlight) { return highlight.lighter(150); }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelItemViewItem && option->state & State_Selected) {
+            const QPalette::ColorGroup group =
+                option->state & State_Active ? QPalette::Active : QPalette::Inactive;
+            painter->fillRect(option->rect,
+                              painted(option->palette.color(group, QPalette::Highlight)));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+} // namespace
 
 // The system colours follow the learner's scheme also when it changes while the program runs.
 class ColourSchemeTest : public QObject {
@@ -53,22 +83,22 @@ private slots:
         };
         QVERIFY(reads(text(w.edit("EdtMeaning")), text(w.edit("EdtMeaning"), QPalette::Base),
                       ReadableInk::DimmedContrast));
-        QVERIFY(reads(text(w.get("LblCounter"), QPalette::WindowText), face,
-                      ReadableInk::DimmedContrast));
+        const QColor counter = text(w.get("LblCounter"), QPalette::WindowText);
+        QVERIFY(reads(counter, face, ReadableInk::NormalContrast));
+        QVERIFY(ReadableInk::visiblyDimmer(counter, text(w.edit("EdtPast")), face));
         const QColor credit = text(w.get("LblDeveloper"), QPalette::WindowText);
         QVERIFY(reads(credit, face, ReadableInk::NormalContrast));
         QCOMPARE(credit.hsvHue(), 0); // still the maroon's red
         // The dark scheme's own colours read there, and are drawn as they are.
         if (endsDark) {
-            QCOMPARE(text(w.get("LblCounter"), QPalette::WindowText),
-                     scheme.color(QPalette::Disabled, QPalette::Text));
+            QCOMPARE(counter, scheme.color(QPalette::Disabled, QPalette::Text));
             QVERIFY(credit != QColor(128, 0, 0));
         } else {
-            // Qt's own disabled grey is too pale on its window and face colours: dimmed text is
-            // drawn in its placeholder text colour.
+            // Qt's own disabled grey is too pale on its window and face colours: a hidden answer
+            // is drawn in its placeholder text colour, and the counter, which must read at 4.5:1
+            // where the placeholder reads at 3.89:1, in the window text dimmed just so far.
             const QColor placeholder = scheme.color(QPalette::PlaceholderText);
-            QCOMPARE(text(w.get("LblCounter"), QPalette::WindowText),
-                     ReadableInk::over(placeholder, face));
+            QVERIFY(ReadableInk::contrast(counter, face) < ReadableInk::NormalContrast + 0.3);
             QCOMPARE(text(w.edit("EdtMeaning")),
                      ReadableInk::over(placeholder, scheme.color(QPalette::ToolTipBase)));
             QCOMPARE(credit, QColor(128, 0, 0));
@@ -106,10 +136,10 @@ private slots:
         int index = 0;
         for (const char* field : {"EdtMeaning", "EdtPresent"}) {
             const QColor background = w.edit(field)->palette().color(QPalette::Base);
-            const double dimmed = ReadableInk::contrast(ink(field), background);
-            const double normal = ReadableInk::contrast(normalInks[index++], background);
-            QVERIFY2(dimmed >= ReadableInk::DimmedContrast, field);
-            QVERIFY2(dimmed <= ReadableInk::DimmedShare * normal, field);
+            QVERIFY2(ReadableInk::contrast(ink(field), background) >= ReadableInk::DimmedContrast,
+                     field);
+            QVERIFY2(ReadableInk::visiblyDimmer(ink(field), normalInks[index++], background),
+                     field);
         }
         w.pointAt(w.edit("EdtMeaning"));
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
@@ -117,9 +147,55 @@ private slots:
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("click ..."));
     }
 
+    // A style that paints the selection lighter than the palette's highlight, as some blend it:
+    // the selected verb is drawn in an ink that reads on what is painted, in the window active
+    // and not.
+    void theSelectedVerbReadsOnTheSelectionAsPainted() {
+        BlendingSelectionStyle style;
+        QPalette scheme = QApplication::palette();
+        // GNOME's high-contrast pair, 5.29:1, but 3.58:1 on the highlight lightened.
+        scheme.setColor(QPalette::Active, QPalette::Highlight, QColor(27, 106, 203));
+        scheme.setColor(QPalette::Inactive, QPalette::Highlight, QColor(100, 100, 100));
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            scheme.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+        Window w;
+        w.list()->setStyle(&style);
+        QApplication::setPalette(scheme);
+        auto ink = [&](QPalette::ColorGroup group) {
+            return w.list()->palette().color(group, QPalette::HighlightedText);
+        };
+        // As painted on the screen, beside the verb's letters, from the entry's top to its
+        // bottom, with the window active: the highlight lightened.
+        QVERIFY(w.list()->isActiveWindow());
+        const QRect entry = w.list()->visualItemRect(w.list()->item(w.list()->itemIndex()));
+        const QImage shot = w.list()->viewport()->grab().toImage();
+        const qreal density = shot.devicePixelRatio();
+        const QColor lightened = BlendingSelectionStyle::painted(QColor(27, 106, 203));
+        for (int y = qCeil((entry.top() + 2) * density); y < (entry.bottom() - 1) * density; ++y) {
+            const QColor painted = shot.pixelColor(qFloor((entry.right() - 2) * density), y);
+            QVERIFY2(painted.lightness() >= lightened.lightness(), qPrintable(painted.name()));
+            QVERIFY2(ReadableInk::contrast(ink(QPalette::Active), painted) >=
+                         ReadableInk::NormalContrast,
+                     qPrintable(painted.name()));
+        }
+        // Each group's ink reads on its selection with the focus frame and without; with the
+        // window inactive, white would read at 2.0:1 on the grey lightened.
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            for (bool focused : {true, false}) {
+                const QColor behind = paintedSelection(*w.list(), scheme, group, focused);
+                QVERIFY2(
+                    ReadableInk::contrast(ink(group), behind) >= ReadableInk::NormalContrast,
+                    qPrintable(QStringLiteral("%1 on %2").arg(ink(group).name(), behind.name())));
+            }
+        }
+        QCOMPARE(ink(QPalette::Inactive), QColor(0, 0, 0));
+        w.list()->setStyle(nullptr);
+    }
+
     // Schemes as the platform hands them over: the face, the window text, the window and its
     // text colour's partner the tooltip, the disabled text; the button's text is the window
-    // text's. The Windows schemes are Windows 10's system colours of those roles.
+    // text's. The Windows schemes are Windows 10's system colours of those roles. The counter is
+    // drawn in the scheme's own grey where that reads, else (an invalid colour) in an ink made.
     void everyInkReadsInTheSchemesTried_data() {
         QTest::addColumn<QColor>("face");
         QTest::addColumn<QColor>("windowText");
@@ -127,21 +203,31 @@ private slots:
         QTest::addColumn<QColor>("infoBk");
         QTest::addColumn<QColor>("infoText");
         QTest::addColumn<QColor>("grayText");
+        QTest::addColumn<QColor>("counter");
         const QColor white(255, 255, 255);
         const QColor black(0, 0, 0);
+        const QColor made;
+        // Its grey reads at 4.54:1 on the face: the home platform's look stays.
         QTest::newRow("Windows standard")
             << QColor(240, 240, 240) << black << white << QColor(255, 255, 225) << black
-            << QColor(109, 109, 109);
-        QTest::newRow("Windows High Contrast Black")
-            << black << white << black << black << white << QColor(63, 242, 63);
+            << QColor(109, 109, 109) << QColor(109, 109, 109);
+        QTest::newRow("Windows High Contrast Black") << black << white << black << black << white
+                                                     << QColor(63, 242, 63) << QColor(63, 242, 63);
         QTest::newRow("Windows High Contrast White")
-            << white << black << white << white << black << QColor(96, 0, 0);
+            << white << black << white << white << black << QColor(96, 0, 0) << QColor(96, 0, 0);
         QTest::newRow("the Wine test's high contrast")
             << QColor(0, 0, 96) << QColor(255, 255, 0) << black << QColor(64, 0, 64) << white
-            << QColor(63, 242, 63);
+            << QColor(63, 242, 63) << QColor(63, 242, 63);
         QTest::newRow("a dark scheme with the light tooltip kept")
             << QColor(53, 53, 53) << QColor(240, 240, 239) << QColor(45, 45, 45)
-            << QColor(255, 255, 220) << black << QColor(140, 140, 140);
+            << QColor(255, 255, 220) << black << QColor(140, 140, 140) << made;
+        // As Qt's own palette and its KDE theme give them: greys of 1.62:1 and 2.56:1.
+        QTest::newRow("Qt's own palette")
+            << QColor(239, 239, 239) << black << white << QColor(255, 255, 220) << black
+            << QColor(190, 190, 190) << made;
+        QTest::newRow("Breeze Dark through Qt's KDE theme")
+            << QColor(42, 46, 50) << QColor(252, 252, 252) << QColor(27, 30, 32)
+            << QColor(49, 54, 59) << QColor(252, 252, 252) << QColor(98, 108, 118) << made;
     }
 
     void everyInkReadsInTheSchemesTried() {
@@ -151,6 +237,7 @@ private slots:
         QFETCH(QColor, infoBk);
         QFETCH(QColor, infoText);
         QFETCH(QColor, grayText);
+        QFETCH(QColor, counter);
         QPalette scheme(windowText, face, face, face, face, windowText, window);
         scheme.setColor(QPalette::Disabled, QPalette::Text, grayText);
         scheme.setColor(QPalette::ToolTipBase, infoBk);
@@ -163,24 +250,30 @@ private slots:
         auto contrast = [&](QWidget* control, QPalette::ColorRole role, const QColor& on) {
             return ReadableInk::contrast(ink(control, role), on);
         };
-        QList<double> normal;
+        QList<QColor> normal;
         for (const char* field : {"EdtMeaning", "EdtPresent"}) {
             const QColor base = ink(w.edit(field), QPalette::Base);
-            normal << contrast(w.edit(field), QPalette::Text, base);
-            QVERIFY2(normal.last() >= ReadableInk::NormalContrast, field);
+            normal << ink(w.edit(field));
+            QVERIFY2(contrast(w.edit(field), QPalette::Text, base) >= ReadableInk::NormalContrast,
+                     field);
         }
         QVERIFY(contrast(w.get("LblDeveloper"), QPalette::WindowText, face) >=
                 ReadableInk::NormalContrast);
-        const double counter = contrast(w.get("LblCounter"), QPalette::WindowText, face);
-        QVERIFY(counter >= ReadableInk::DimmedContrast);
-        QVERIFY(counter <= ReadableInk::DimmedShare * ReadableInk::contrast(windowText, face));
+        // The counter reads as normal text does, and is visibly dimmer than the labels.
+        const QColor counterInk = ink(w.get("LblCounter"), QPalette::WindowText);
+        QVERIFY(ReadableInk::contrast(counterInk, face) >= ReadableInk::NormalContrast);
+        QVERIFY(ReadableInk::visiblyDimmer(counterInk, windowText, face));
+        if (counter.isValid())
+            QCOMPARE(counterInk, counter);
+        else
+            QVERIFY(ReadableInk::contrast(counterInk, face) < ReadableInk::NormalContrast + 0.3);
         w.click(w.get("RadHide"));
         int index = 0;
         for (const char* field : {"EdtMeaning", "EdtPresent"}) {
-            const double dimmed =
-                contrast(w.edit(field), QPalette::Text, ink(w.edit(field), QPalette::Base));
-            QVERIFY2(dimmed >= ReadableInk::DimmedContrast, field);
-            QVERIFY2(dimmed <= ReadableInk::DimmedShare * normal[index++], field);
+            const QColor base = ink(w.edit(field), QPalette::Base);
+            QVERIFY2(contrast(w.edit(field), QPalette::Text, base) >= ReadableInk::DimmedContrast,
+                     field);
+            QVERIFY2(ReadableInk::visiblyDimmer(ink(w.edit(field)), normal[index++], base), field);
         }
     }
 
@@ -234,7 +327,8 @@ private:
         QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
         dark.setColor(QPalette::Active, QPalette::Text, QColor(0xee, 0xee, 0xee));
         dark.setColor(QPalette::Inactive, QPalette::Text, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x90));
+        // Its grey reads at 5.2:1 on its face, as the counter must.
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x90, 0x90, 0xa0));
         dark.setColor(QPalette::ToolTipBase, QColor(0x40, 0x40, 0x20));
         dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
         return dark;

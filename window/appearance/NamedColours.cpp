@@ -4,9 +4,10 @@
 #include "window/appearance/NamedColours.h"
 
 #include "window/appearance/LearnerScheme.h"
+#include "window/appearance/PaintedSelection.h"
 #include "window/appearance/ReadableInk.h"
 
-#include <QWidget>
+#include <QAbstractItemView>
 
 namespace tavolen {
 
@@ -43,10 +44,11 @@ QColor namedColour(const QWidget& control, const QString& name, const QPalette& 
 QColor inkOnFace(const QWidget& control, const QString& name, const QPalette& system) {
     const QColor named = namedColour(control, name, system);
     const QColor face = SystemColours::BtnFace.in(system);
-    const QColor normalInk = ReadableInk::normal({SystemColours::WindowText.in(system)}, face);
+    const QColor normalInk = ReadableInk::normal(SystemColours::WindowText.in(system), {}, face);
+    // A grey label (the counter) is text the learner reads, dimmer but as readable as the rest.
     if (name == u"clGrayText")
-        return dimmedInk(system, normalInk, face);
-    return ReadableInk::normal({named}, face);
+        return dimmedInk(system, normalInk, face, ReadableInk::NormalContrast);
+    return ReadableInk::normal(named, {}, face);
 }
 
 void applyOwnColours(QWidget* control, const QPalette& system) {
@@ -81,22 +83,27 @@ SystemColour matchingText(const QWidget& control) {
     return SystemColours::WindowText;
 }
 
-QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background) {
-    const QColor placeholder = scheme.color(QPalette::Active, QPalette::PlaceholderText);
-    return ReadableInk::dimmed(
-        {SystemColours::GrayText.in(scheme), ReadableInk::over(placeholder, background)}, normalInk,
-        background);
+QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background,
+                 double least) {
+    return ReadableInk::dimmed(SystemColours::GrayText.in(scheme),
+                               {scheme.color(QPalette::Active, QPalette::PlaceholderText)},
+                               normalInk, background, least);
 }
 
 void applyNamedColours(QWidget* form) {
     const QPalette system = learnerScheme();
-    // The selected verb: Qt's own palette puts white on a middle blue, which reads poorly.
+    // The selected verb, on what the style paints behind it in the form's list, with the window
+    // active and not, the focus in the list and not: Qt's own palette puts white on a middle
+    // blue, which reads poorly.
     QPalette palette = form->palette();
-    const QColor highlight = system.color(QPalette::Active, QPalette::Highlight);
-    setInAllGroups(palette, QPalette::HighlightedText,
-                   ReadableInk::normal({system.color(QPalette::Active, QPalette::HighlightedText),
-                                        SystemColours::WindowText.in(system)},
-                                       highlight));
+    if (const auto* list = form->findChild<QAbstractItemView*>()) {
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::HighlightedText,
+                             ReadableInk::normal(system.color(group, QPalette::HighlightedText),
+                                                 {SystemColours::WindowText.in(system)},
+                                                 paintedSelection(*list, system, group, true),
+                                                 {paintedSelection(*list, system, group, false)}));
+    }
     form->setPalette(palette);
     for (QWidget* control : form->findChildren<QWidget*>())
         applyOwnColours(control, system);

@@ -37,15 +37,18 @@ void setInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& c
 // name: the system colours ("clGrayText", "clInfoBk", "clWindow") from the learner's
 // scheme, and the fixed "clMaroon". Stops the program where a control names any other.
 // A named text colour is drawn on the window's face: where it does not read there, in the ink
-// that does (ReadableInk); so is the text of a selected entry on its highlight.
+// that does (ReadableInk); so is the text of a selected entry on the selection as the style
+// paints it (PaintedSelection).
 void applyNamedColours(QWidget* form);
 
 // The scheme's text colour that belongs with the background that a control's "baseColour" names:
 // the tooltip text on the tooltip background, the window text on any other.
 SystemColour matchingText(const QWidget& control);
 
-// The ink of dimmed text over `background`, beside normal text in `normalInk`: the scheme's
-// disabled text, else its placeholder text, else the normal ink dimmed (ReadableInk::dimmed).
-QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background);
+// The ink of dimmed text over `background`, beside normal text in `normalInk`, that reads at
+// `least`: the scheme's disabled text, else its placeholder text, else the normal ink dimmed
+// (ReadableInk::dimmed).
+QColor dimmedInk(const QPalette& scheme, const QColor& normalInk, const QColor& background,
+                 double least);
 
 } // namespace tavolen

@@ -61,12 +61,13 @@ void AnswerEdit::applyTextColour() {
     // system colour of its name, where that does not read on this field's background.
     const QPalette scheme = learnerScheme();
     const QColor background = palette().color(QPalette::Active, QPalette::Base);
-    const QColor normalInk = ReadableInk::normal(
-        {SystemColours::WindowText.in(scheme), matchingText(*this).in(scheme)}, background);
+    const QColor normalInk = ReadableInk::normal(SystemColours::WindowText.in(scheme),
+                                                 {matchingText(*this).in(scheme)}, background);
     QPalette palette = this->palette();
     setInAllGroups(palette, QPalette::Text,
-                   colour_ == TextColour::Dimmed ? dimmedInk(scheme, normalInk, background)
-                                                 : normalInk);
+                   colour_ == TextColour::Dimmed
+                       ? dimmedInk(scheme, normalInk, background, ReadableInk::DimmedContrast)
+                       : normalInk);
     setPalette(palette);
 }
 

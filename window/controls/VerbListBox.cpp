@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -99,24 +98,21 @@ QItemSelectionModel::SelectionFlags VerbListBox::selectionCommand(const QModelIn
 void VerbListBox::keyPressEvent(QKeyEvent* event) {
     // Also when a key reaches the list while its window is not active.
     makeSelectedCurrent();
-    const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    // The item view hands a typed text, without Ctrl, Alt or Meta, to keyboardSearch; Backspace
+    // it ignores.
     if (event->key() == Qt::Key_Backspace)
         typeAhead(u'\b');
-    else if (typed)
-        typeAhead(event->text().front());
     else
         QListWidget::keyPressEvent(event);
 }
 
-void VerbListBox::inputMethodEvent(QInputMethodEvent* event) {
-    // Only what the input method commits counts; a dead key or a sequence still being composed
-    // adds nothing.
-    for (const QChar character : event->commitString()) {
+void VerbListBox::keyboardSearch(const QString& search) {
+    // What a key types, and what the input method commits: a dead key or a sequence still being
+    // composed hands over nothing.
+    for (const QChar character : search) {
         if (character.isPrint())
             typeAhead(character);
     }
-    event->accept();
 }
 
 QVariant VerbListBox::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -41,6 +41,10 @@ public:
     using Clock = std::function<qint64()>;
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
+    // The type-ahead: the item view's own search, which it is handed every typed text, from the
+    // keys and from the input method, replaced by one that keeps to the list's order and delay.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     void learnerSelected();
 
@@ -50,7 +54,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
