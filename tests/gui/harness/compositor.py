@@ -73,12 +73,6 @@ class CompositorSession(XSession):
         except AssertionError as error:
             raise AssertionError(f"{error}: the process's windows are {windows}") from None
 
-    def keys(self, *keys):
-        """Presses and releases each of `keys`, named as xdotool names them ("Down", "alt+F4"),
-        through the subclass's `press`."""
-        for chord in keys:
-            self.press(chord.split("+"))
-
     def enter(self):
         """Sets what the program needs to reach the session in this process's environment, and
         unsets QT_QPA_PLATFORM, as a learner's session has none."""

@@ -66,6 +66,17 @@ global._tavolenPointer ??= Clutter.get_default_backend().get_default_seat()
     .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"""
 
 
+def chord_script(keys):
+    """The script that presses `keys`, names of Clutter's (xdotool's), in turn and lets go in
+    reverse."""
+    names = [{"alt": "Alt_L", "super": "Super_L", "ctrl": "Control_L",
+              "shift": "Shift_L"}.get(name, name) for name in keys]
+    return "".join("global._tavolenKeyboard.notify_keyval(GLib.get_monotonic_time(), "
+                   f"Clutter.KEY_{name}, Clutter.KeyState.{state});"
+                   for name, state in [(name, "PRESSED") for name in names]
+                   + [(name, "RELEASED") for name in reversed(names)])
+
+
 class GnomeSession(CompositorSession):
     """gnome-shell on one virtual monitor of `size` (WIDTHxHEIGHT, native pixels) at `scale`,
     with the learner's text scaling `text_scaling`. What the program needs to reach it (the
@@ -170,15 +181,11 @@ class GnomeSession(CompositorSession):
         """The state of each window of the process, as mutter keeps it."""
         return self.evaluate(WINDOWS.replace("PID", str(int(pid))))
 
-    def press(self, keys):
-        """Presses `keys`, names of Clutter's (xdotool's) in turn and lets go in reverse."""
-        names = [{"alt": "Alt_L", "super": "Super_L", "ctrl": "Control_L",
-                  "shift": "Shift_L"}.get(name, name) for name in keys]
-        self.evaluate("".join(
-            "global._tavolenKeyboard.notify_keyval(GLib.get_monotonic_time(), "
-            f"Clutter.KEY_{name}, Clutter.KeyState.{state});"
-            for name, state in [(name, "PRESSED") for name in names]
-            + [(name, "RELEASED") for name in reversed(names)]))
+    def keys(self, *keys):
+        """Presses and releases each of `keys`, named as xdotool names them ("Down", "alt+F4"),
+        in one script: the list's type-ahead takes the letters typed within 500 ms of each other,
+        which a call for each key does not keep on a busy machine."""
+        self.evaluate("".join(chord_script(chord.split("+")) for chord in keys))
 
     def click(self, x, y):
         """A click of the primary button at x, y in the stage's coordinates, once the pointer is

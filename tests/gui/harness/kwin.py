@@ -67,6 +67,13 @@ def key_code(name):
     return key_codes()[HEADER_NAMES.get(name, name.upper())]
 
 
+def chord_actions(keys):
+    """The client's actions that press `keys`, by xdotool's names, in turn and let go in reverse."""
+    codes = [key_code(name) for name in keys]
+    return [*[word for code in codes for word in ("press", code)],
+            *[word for code in reversed(codes) for word in ("release", code)]]
+
+
 class KWinSession(CompositorSession):
     """kwin_wayland on one virtual output of `size` (WIDTHxHEIGHT, logical pixels, in which
     KWin places windows) at `scale`.
@@ -163,11 +170,11 @@ class KWinSession(CompositorSession):
         subprocess.run([config.given("TAVOLEN_FAKE_INPUT"), *map(str, actions)], check=True,
                        env={**os.environ, "WAYLAND_DISPLAY": WAYLAND_DISPLAY})
 
-    def press(self, keys):
-        """Presses `keys`, by xdotool's names, in turn and lets go in reverse."""
-        codes = [key_code(name) for name in keys]
-        self.fake_input(*[word for code in codes for word in ("press", code)],
-                        *[word for code in reversed(codes) for word in ("release", code)])
+    def keys(self, *keys):
+        """Presses and releases each of `keys`, named as xdotool names them ("Down", "alt+F4"),
+        in one run of the client: the list's type-ahead takes the letters typed within 500 ms of
+        each other, which a run for each key does not keep on a busy machine."""
+        self.fake_input(*[word for chord in keys for word in chord_actions(chord.split("+"))])
 
     def click(self, x, y):
         """A click of the primary button at x, y in KWin's logical coordinates."""
