@@ -8,12 +8,11 @@ import unittest
 
 from harness import x11
 from harness.cases import SessionTestCase
-from harness.waiting import wait_for
+from harness.waiting import TIMEOUT, wait_for
 from harness.xsession import XSession, xvfb
 from silent_window_manager import SilentWindowManager
 
 # Far beyond the second that the window waits for its frame, for a loaded machine.
-LIMIT = 60
 
 
 class UnderASilentWindowManager(SessionTestCase):
@@ -30,11 +29,11 @@ class UnderASilentWindowManager(SessionTestCase):
         to its mapping."""
         program = self.start()
         seen = []
-        for kind, window in self.manager.events(LIMIT):
+        for kind, window in self.manager.events(TIMEOUT):
             seen.append((kind, window))
             if kind == "mapped" and ("asked", window) in seen:
                 return program, window, seen
-        self.fail(f"the window asked for its frame and was mapped within {LIMIT} s (saw {seen})")
+        self.fail(f"the window asked for its frame and was mapped within {TIMEOUT} s (saw {seen})")
 
     def test_the_window_answers_while_its_frame_is_missing(self):
         _, window, seen = self.start_and_follow()
@@ -46,9 +45,9 @@ class UnderASilentWindowManager(SessionTestCase):
         program, window, _ = self.start_and_follow()
         self.assertEqual(int(x11.shown_window(program.pid)), window)
         wait_for("the window centred, unframed",
-                 lambda: x11.measure(window).outer == "359,158 562x484", LIMIT)
+                 lambda: x11.measure(window).outer == "359,158 562x484", TIMEOUT)
         x11.click(window, 5, 5)  # activated by the learner's first click, it stays
-        wait_for("the window to hold the focus", lambda: x11.focused_window() == str(window), LIMIT)
+        wait_for("the window to hold the focus", lambda: x11.focused_window() == str(window), TIMEOUT)
         self.assertEqual(x11.measure(window).outer, "359,158 562x484")
 
 
