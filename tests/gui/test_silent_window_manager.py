@@ -12,8 +12,6 @@ from harness.waiting import TIMEOUT, wait_for
 from harness.xsession import XSession, xvfb
 from silent_window_manager import SilentWindowManager
 
-# Far beyond the second that the window waits for its frame, for a loaded machine.
-
 
 class UnderASilentWindowManager(SessionTestCase):
     @classmethod
