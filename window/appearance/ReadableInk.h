@@ -25,6 +25,10 @@ inline constexpr double DimmedLightnessGap = 12.0;
 // An ink made where none of the scheme's reads aims higher, at the enhanced level, so that the
 // softened edges of thin strokes read too.
 inline constexpr double MadeContrast = 7.0;
+// The least contrast of an ink, as a colour, at which the softened strokes of the list's text
+// read at NormalContrast: they peak below their ink, black on Qt's own selection (5.69:1) at
+// 5.14:1 (0.90 of it), white on GNOME's high-contrast blue under Qt 6.8 (4.67:1) at 4.45:1.
+inline constexpr double StrokedContrast = 5.1;
 
 // The contrast ratio of an ink, as drawn over `background`, against it: from 1 to 21, of their
 // relative luminance as WCAG 2 has it.
