@@ -39,6 +39,18 @@ public:
     }
 };
 
+// What the list paints on the screen beside the selected verb's letters, from the entry's top
+// to its bottom.
+QList<QColor> paintedBesideTheSelectedVerb(const Window& w) {
+    const QRect entry = w.list()->visualItemRect(w.list()->item(w.list()->itemIndex()));
+    const QImage shot = w.list()->viewport()->grab().toImage();
+    const qreal density = shot.devicePixelRatio();
+    QList<QColor> painted;
+    for (int y = qCeil((entry.top() + 2) * density); y < (entry.bottom() - 1) * density; ++y)
+        painted.append(shot.pixelColor(qFloor((entry.right() - 2) * density), y));
+    return painted;
+}
+
 } // namespace
 
 // The system colours follow the learner's scheme also when it changes while the program runs.
@@ -167,12 +179,8 @@ private slots:
         // As painted on the screen, beside the verb's letters, from the entry's top to its
         // bottom, with the window active: the highlight lightened.
         QVERIFY(w.list()->isActiveWindow());
-        const QRect entry = w.list()->visualItemRect(w.list()->item(w.list()->itemIndex()));
-        const QImage shot = w.list()->viewport()->grab().toImage();
-        const qreal density = shot.devicePixelRatio();
         const QColor lightened = BlendingSelectionStyle::painted(QColor(27, 106, 203));
-        for (int y = qCeil((entry.top() + 2) * density); y < (entry.bottom() - 1) * density; ++y) {
-            const QColor painted = shot.pixelColor(qFloor((entry.right() - 2) * density), y);
+        for (const QColor& painted : paintedBesideTheSelectedVerb(w)) {
             QVERIFY2(painted.lightness() >= lightened.lightness(), qPrintable(painted.name()));
             QVERIFY2(ReadableInk::contrast(ink(QPalette::Active), painted) >=
                          ReadableInk::NormalContrast,
@@ -218,16 +226,10 @@ private slots:
                     QCOMPARE(given.color(group, QPalette::Highlight), highlight);
                 }
             }
-            // As painted on the screen beside the verb's letters, from the entry's top to its
-            // bottom, with the window active.
+            // As painted on the screen, with the window active.
             QVERIFY(w.list()->isActiveWindow());
             const QColor ink = given.color(QPalette::Active, QPalette::HighlightedText);
-            const QRect entry = w.list()->visualItemRect(w.list()->item(w.list()->itemIndex()));
-            const QImage shot = w.list()->viewport()->grab().toImage();
-            const qreal density = shot.devicePixelRatio();
-            for (int y = qCeil((entry.top() + 2) * density); y < (entry.bottom() - 1) * density;
-                 ++y) {
-                const QColor painted = shot.pixelColor(qFloor((entry.right() - 2) * density), y);
+            for (const QColor& painted : paintedBesideTheSelectedVerb(w)) {
                 QVERIFY2(ReadableInk::contrast(ink, painted) >= ReadableInk::StrokedContrast,
                          qPrintable(QStringLiteral("%1 on %2").arg(ink.name(), painted.name())));
             }
