@@ -74,7 +74,8 @@ SelectionColours readableSelection(const QAbstractItemView& view, const QPalette
     if (reading.contrast >= ReadableInk::StrokedContrast)
         return {highlight, reading.ink};
     // A step of lightness at a time, repainted at each, since the style may blend the highlight
-    // with other colours; at the end of the scale, the darkest or lightest of the hue.
+    // with other colours, as far as a made ink goes; at the end of the scale, the darkest or
+    // lightest of the hue.
     const int towards =
         ReadableInk::lightness(reading.ink) > ReadableInk::lightness(highlight) ? -1 : 1;
     QPalette changed = scheme;
@@ -84,7 +85,7 @@ SelectionColours readableSelection(const QAbstractItemView& view, const QPalette
                          QColor::fromHsl(highlight.hslHue(), highlight.hslSaturation(), lightness,
                                          highlight.alpha()));
         reading = readSelection(view, changed, group);
-        if (reading.contrast >= ReadableInk::StrokedContrast)
+        if (reading.contrast >= ReadableInk::MadeContrast)
             break;
     }
     return {changed.color(group, QPalette::Highlight), reading.ink};

@@ -29,7 +29,7 @@ struct SelectionColours {
 // paints it, with the focus frame and without: the scheme's highlight and an ink chosen against
 // it (ReadableInk::normal, of the scheme's selected text, else its window text); where that ink
 // does not reach ReadableInk::StrokedContrast there, the highlight darkened (under a light ink)
-// or lightened (under a dark one), its hue kept, until it does.
+// or lightened (under a dark one), its hue kept, until it reads at ReadableInk::MadeContrast.
 SelectionColours readableSelection(const QAbstractItemView& view, const QPalette& scheme,
                                    QPalette::ColorGroup group);
 

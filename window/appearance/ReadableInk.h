@@ -26,9 +26,10 @@ inline constexpr double DimmedLightnessGap = 12.0;
 // softened edges of thin strokes read too.
 inline constexpr double MadeContrast = 7.0;
 // The least contrast of an ink, as a colour, at which the softened strokes of the list's text
-// read at NormalContrast: they peak below their ink, black on Qt's own selection (5.69:1) at
-// 5.14:1 (0.90 of it), white on GNOME's high-contrast blue under Qt 6.8 (4.67:1) at 4.45:1.
-inline constexpr double StrokedContrast = 5.1;
+// read at NormalContrast: they peak at 0.84 to 0.92 of it (white on GNOME dark's blue under Qt
+// 6.8, 7.72:1, at 6.49:1; white on its high-contrast blue, 5.22:1, at 4.49:1; black on Qt's own
+// selection, 5.61:1, at 5.14:1).
+inline constexpr double StrokedContrast = 5.4;
 
 // The contrast ratio of an ink, as drawn over `background`, against it: from 1 to 21, of their
 // relative luminance as WCAG 2 has it.

@@ -82,10 +82,10 @@ private slots:
             }
             QPalette chosen = scheme;
             chosen.setColor(group, QPalette::Highlight, selection.highlight);
+            const double least = changed ? ReadableInk::MadeContrast : ReadableInk::StrokedContrast;
             for (bool focused : {true, false}) {
                 const QColor painted = paintedSelection(list_, chosen, group, focused);
-                QVERIFY2(ReadableInk::contrast(selection.text, painted) >=
-                             ReadableInk::StrokedContrast,
+                QVERIFY2(ReadableInk::contrast(selection.text, painted) >= least,
                          qPrintable(QStringLiteral("%1 on %2 (%3)")
                                         .arg(selection.text.name(), painted.name())
                                         .arg(ReadableInk::contrast(selection.text, painted))));
