@@ -39,6 +39,18 @@ public:
     }
 };
 
+// What the list paints on the screen beside the selected verb's letters, from the entry's top
+// to its bottom.
+QList<QColor> paintedBesideTheSelectedVerb(const Window& w) {
+    const QRect entry = w.list()->visualItemRect(w.list()->item(w.list()->itemIndex()));
+    const QImage shot = w.list()->viewport()->grab().toImage();
+    const qreal density = shot.devicePixelRatio();
+    QList<QColor> painted;
+    for (int y = qCeil((entry.top() + 2) * density); y < (entry.bottom() - 1) * density; ++y)
+        painted.append(shot.pixelColor(qFloor((entry.right() - 2) * density), y));
+    return painted;
+}
+
 } // namespace
 
 // The system colours follow the learner's scheme also when it changes while the program runs.
@@ -167,12 +179,8 @@ private slots:
         // As painted on the screen, beside the verb's letters, from the entry's top to its
         // bottom, with the window active: the highlight lightened.
         QVERIFY(w.list()->isActiveWindow());
-        const QRect entry = w.list()->visualItemRect(w.list()->item(w.list()->itemIndex()));
-        const QImage shot = w.list()->viewport()->grab().toImage();
-        const qreal density = shot.devicePixelRatio();
         const QColor lightened = BlendingSelectionStyle::painted(QColor(27, 106, 203));
-        for (int y = qCeil((entry.top() + 2) * density); y < (entry.bottom() - 1) * density; ++y) {
-            const QColor painted = shot.pixelColor(qFloor((entry.right() - 2) * density), y);
+        for (const QColor& painted : paintedBesideTheSelectedVerb(w)) {
             QVERIFY2(painted.lightness() >= lightened.lightness(), qPrintable(painted.name()));
             QVERIFY2(ReadableInk::contrast(ink(QPalette::Active), painted) >=
                          ReadableInk::NormalContrast,
@@ -190,6 +198,42 @@ private slots:
         }
         QCOMPARE(ink(QPalette::Inactive), QColor(0, 0, 0));
         w.list()->setStyle(nullptr);
+    }
+
+    // GNOME's high-contrast blue as Qt 6.8 hands it over, on which Fusion's focus frame leaves no
+    // ink that reads as drawn: the window hands the style a darker blue of the same hue, in the
+    // window active and not, and the scheme's own again once the scheme changes to one that
+    // needs none.
+    void aSelectionOnWhichNoInkReadsIsDarkened() {
+        const QColor gnomeBlue(27, 106, 203);
+        QPalette highContrast = QApplication::palette();
+        const QPalette ownScheme = highContrast;
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            highContrast.setColor(group, QPalette::Highlight, gnomeBlue);
+            highContrast.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+        }
+        Window w;
+        for (const QPalette& scheme : {highContrast, ownScheme}) {
+            QApplication::setPalette(scheme);
+            const QPalette given = w.list()->palette();
+            const QColor highlight = scheme.color(QPalette::Active, QPalette::Highlight);
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                if (highlight == gnomeBlue) {
+                    QVERIFY(given.color(group, QPalette::Highlight).lightness() <
+                            gnomeBlue.lightness());
+                    QCOMPARE(given.color(group, QPalette::Highlight).hslHue(), gnomeBlue.hslHue());
+                } else {
+                    QCOMPARE(given.color(group, QPalette::Highlight), highlight);
+                }
+            }
+            // As painted on the screen, with the window active.
+            QVERIFY(w.list()->isActiveWindow());
+            const QColor ink = given.color(QPalette::Active, QPalette::HighlightedText);
+            for (const QColor& painted : paintedBesideTheSelectedVerb(w)) {
+                QVERIFY2(ReadableInk::contrast(ink, painted) >= ReadableInk::StrokedContrast,
+                         qPrintable(QStringLiteral("%1 on %2").arg(ink.name(), painted.name())));
+            }
+        }
     }
 
     // Schemes as the platform hands them over: the face, the window text, the window and its

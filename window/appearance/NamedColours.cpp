@@ -94,15 +94,15 @@ void applyNamedColours(QWidget* form) {
     const QPalette system = learnerScheme();
     // The selected verb, on what the style paints behind it in the form's list, with the window
     // active and not, the focus in the list and not: Qt's own palette puts white on a middle
-    // blue, which reads poorly.
+    // blue, which reads poorly; GNOME's high-contrast blue through Qt 6.8 is painted lighter, so
+    // that no ink reads on it.
     QPalette palette = form->palette();
     if (const auto* list = form->findChild<QAbstractItemView*>()) {
-        for (auto group : {QPalette::Active, QPalette::Inactive})
-            palette.setColor(group, QPalette::HighlightedText,
-                             ReadableInk::normal(system.color(group, QPalette::HighlightedText),
-                                                 {SystemColours::WindowText.in(system)},
-                                                 paintedSelection(*list, system, group, true),
-                                                 {paintedSelection(*list, system, group, false)}));
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            const SelectionColours selection = readableSelection(*list, system, group);
+            palette.setColor(group, QPalette::Highlight, selection.highlight);
+            palette.setColor(group, QPalette::HighlightedText, selection.text);
+        }
     }
     form->setPalette(palette);
     for (QWidget* control : form->findChildren<QWidget*>())

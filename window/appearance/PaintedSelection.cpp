@@ -3,12 +3,38 @@
 
 #include "window/appearance/PaintedSelection.h"
 
+#include "window/appearance/NamedColours.h"
+#include "window/appearance/ReadableInk.h"
+
 #include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 
 namespace tavolen {
+
+namespace {
+
+// The selected text's ink in the colours of `scheme`, and the least contrast at which it reads on
+// the selection as painted, with the focus frame and without.
+struct SelectionReading {
+    QColor ink;
+    double contrast;
+};
+
+SelectionReading readSelection(const QAbstractItemView& view, const QPalette& scheme,
+                               QPalette::ColorGroup group) {
+    const QColor focused = paintedSelection(view, scheme, group, true);
+    const QColor unfocused = paintedSelection(view, scheme, group, false);
+    const QColor ink =
+        ReadableInk::normal(scheme.color(group, QPalette::HighlightedText),
+                            {SystemColours::WindowText.in(scheme)}, focused, {unfocused});
+    return {ink,
+            std::min(ReadableInk::contrast(ink, focused), ReadableInk::contrast(ink, unfocused))};
+}
+
+} // namespace
 
 QColor paintedSelection(const QAbstractItemView& view, const QPalette& scheme,
                         QPalette::ColorGroup group, bool focused) {
@@ -16,7 +42,10 @@ QColor paintedSelection(const QAbstractItemView& view, const QPalette& scheme,
     // the view and the height of an entry.
     QStyleOptionViewItem option;
     option.initFrom(&view);
+    // The view's own colours (its background) over the scheme's, but the scheme's highlight,
+    // which may be another than the one the view was given before.
     option.palette = view.palette().resolve(scheme);
+    option.palette.setColor(group, QPalette::Highlight, scheme.color(group, QPalette::Highlight));
     const int entryHeight = view.model() && view.model()->rowCount() > 0
                                 ? view.sizeHintForRow(0)
                                 : view.fontMetrics().height() + 4;
@@ -36,6 +65,30 @@ QColor paintedSelection(const QAbstractItemView& view, const QPalette& scheme,
     view.style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, &view);
     painter.end();
     return canvas.pixelColor(canvas.rect().center());
+}
+
+SelectionColours readableSelection(const QAbstractItemView& view, const QPalette& scheme,
+                                   QPalette::ColorGroup group) {
+    const QColor highlight = scheme.color(group, QPalette::Highlight);
+    SelectionReading reading = readSelection(view, scheme, group);
+    if (reading.contrast >= ReadableInk::StrokedContrast)
+        return {highlight, reading.ink};
+    // A step of lightness at a time, repainted at each, since the style may blend the highlight
+    // with other colours, as far as a made ink goes; at the end of the scale, the darkest or
+    // lightest of the hue.
+    const int towards =
+        ReadableInk::lightness(reading.ink) > ReadableInk::lightness(highlight) ? -1 : 1;
+    QPalette changed = scheme;
+    for (int lightness = highlight.lightness() + towards; lightness >= 0 && lightness <= 255;
+         lightness += towards) {
+        changed.setColor(group, QPalette::Highlight,
+                         QColor::fromHsl(highlight.hslHue(), highlight.hslSaturation(), lightness,
+                                         highlight.alpha()));
+        reading = readSelection(view, changed, group);
+        if (reading.contrast >= ReadableInk::MadeContrast)
+            break;
+    }
+    return {changed.color(group, QPalette::Highlight), reading.ink};
 }
 
 } // namespace tavolen

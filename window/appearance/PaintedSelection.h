@@ -18,4 +18,19 @@ namespace tavolen {
 QColor paintedSelection(const QAbstractItemView& view, const QPalette& scheme,
                         QPalette::ColorGroup group, bool focused);
 
+// The colours of a selected entry in the view, with the window active (`group` Active) or not
+// (Inactive): the ink of its text and the highlight to hand the style.
+struct SelectionColours {
+    QColor highlight;
+    QColor text;
+};
+
+// The selection's colours in `scheme` such that its text reads on the selection as the style
+// paints it, with the focus frame and without: the scheme's highlight and an ink chosen against
+// it (ReadableInk::normal, of the scheme's selected text, else its window text); where that ink
+// does not reach ReadableInk::StrokedContrast there, the highlight darkened (under a light ink)
+// or lightened (under a dark one), its hue kept, until it reads at ReadableInk::MadeContrast.
+SelectionColours readableSelection(const QAbstractItemView& view, const QPalette& scheme,
+                                   QPalette::ColorGroup group);
+
 } // namespace tavolen

@@ -25,6 +25,11 @@ inline constexpr double DimmedLightnessGap = 12.0;
 // An ink made where none of the scheme's reads aims higher, at the enhanced level, so that the
 // softened edges of thin strokes read too.
 inline constexpr double MadeContrast = 7.0;
+// The least contrast of an ink, as a colour, at which the softened strokes of the list's text
+// read at NormalContrast: they peak at 0.84 to 0.92 of it (white on GNOME dark's blue under Qt
+// 6.8, 7.72:1, at 6.49:1; white on its high-contrast blue, 5.22:1, at 4.49:1; black on Qt's own
+// selection, 5.61:1, at 5.14:1).
+inline constexpr double StrokedContrast = 5.4;
 
 // The contrast ratio of an ink, as drawn over `background`, against it: from 1 to 21, of their
 // relative luminance as WCAG 2 has it.
