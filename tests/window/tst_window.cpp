@@ -6,9 +6,32 @@
 #include "WindowFixture.h"
 
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace tavolen;
 using namespace tavolen::test;
+
+namespace {
+
+// The window's states at each paint of the widget.
+class StatesAtPaint : public QObject {
+public:
+    explicit StatesAtPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+
+    QList<Qt::WindowStates> states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::Paint)
+            states.append(widget_.windowHandle()->windowStates());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& widget_;
+};
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -56,6 +79,25 @@ private slots:
         QTest::qWait(200); // for the window system's answer, where there is one
         QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());
+        QCOMPARE(w.form->size(), QSize(562, 484));
+    }
+
+    void aGivenStateGoesOffAfterAFrameDrawnInIt_data() { maximisingLeavesTheWindowAsItIs_data(); }
+
+    void aGivenStateGoesOffAfterAFrameDrawnInIt() {
+        // As a window manager or compositor gives the state when it enlarges the window. KWin 6
+        // puts a window back where it stood only where the frame drawn in the state came before
+        // the state went off.
+        QFETCH(Qt::WindowState, state);
+        Window w;
+        QWindow* window = w.form->windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        StatesAtPaint painted(*w.form);
+        QWindowSystemInterface::handleWindowStateChanged<
+            QWindowSystemInterface::SynchronousDelivery>(window, state);
+        QCOMPARE(window->windowStates(), Qt::WindowStates(state));
+        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
         QCOMPARE(w.form->size(), QSize(562, 484));
     }
 
