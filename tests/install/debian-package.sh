@@ -20,11 +20,16 @@ depends=$(dpkg-deb --field "$package" Depends)
 check "depends on Qt's widgets" grep -q "libqt6widgets6" <<<"$depends"
 # The program carries its Tahoma; the package holds the fonts' licence notice.
 check "needs no Tahoma of the system's" bash -c '! grep -q "fonts-wine" <<<"$1"' - "$depends"
-# Where the real root stands in for the package's dependencies, they must all be there.
+# Where the real root stands in for the package's dependencies, they must all be there: each a
+# package installed, or a virtual one that an installed package provides (the sanitizer build's
+# checks of virtual calls name a class of Qt's private API, and so depend on qt6-base-abi).
 installed_dependencies() {
-    local name
+    local name provided
+    provided=$(dpkg-query -W -f='${Status}\t${Provides}\n' | grep '^install ok installed' | cut -f2 |
+        sed -E 's/\([^)]*\)//g; s/,/\n/g; s/ //g')
     for name in $(sed -E 's/\([^)]*\)//g; s/,/ /g' <<<"$depends"); do
-        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" || return 1
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
+            grep -qx "$name" <<<"$provided" || return 1
     done
 }
 check "every dependency is a package of this system" installed_dependencies
