@@ -6,7 +6,6 @@
 #include "WindowFixture.h"
 
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 using namespace tavolen;
 using namespace tavolen::test;
@@ -85,17 +84,15 @@ private slots:
     void aGivenStateGoesOffAfterAFrameDrawnInIt_data() { maximisingLeavesTheWindowAsItIs_data(); }
 
     void aGivenStateGoesOffAfterAFrameDrawnInIt() {
-        // As a window manager or compositor gives the state when it enlarges the window. KWin 6
-        // puts a window back where it stood only where the frame drawn in the state came before
-        // the state went off.
+        // The offscreen platform gives the window each state it asks for, as a window manager or
+        // compositor that enlarges it does. KWin 6 puts a window back where it stood only where
+        // the frame drawn in the state came before the state went off.
         QFETCH(Qt::WindowState, state);
         Window w;
         QWindow* window = w.form->windowHandle();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         StatesAtPaint painted(*w.form);
-        QWindowSystemInterface::handleWindowStateChanged<
-            QWindowSystemInterface::SynchronousDelivery>(window, state);
-        QCOMPARE(window->windowStates(), Qt::WindowStates(state));
+        window->setWindowStates(window->windowStates() | state);
         QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
         QCOMPARE(w.form->size(), QSize(562, 484));
