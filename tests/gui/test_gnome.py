@@ -20,20 +20,32 @@ from harness.accessible import AccessibleTestCase, accessibility_session
 from harness.cases import SessionTestCase
 from harness.compositor_cases import CompositorLearnerCase, SessionWindow, StartedByItself
 from harness.gnome import GnomeSession
+from harness.waiting import comes_true
 
 
 class WindowChecks(SessionWindow):
+    def centred_place(self, frame):
+        """Where a frame stands centred, with the halves rounded down, never before the top-left."""
+        _, _, width, height = frame
+        return [max(self.x.width // 2 - width // 2, 0), max(self.x.height // 2 - height // 2, 0)]
+
+    def centred(self, frame):
+        return frame[:2] == self.centred_place(frame)
+
     def test_frames_and_centres_the_window_at_its_size(self):
         window = self.window()
         with self.subTest("through Xwayland"):
             self.assertTrue(window["x11"], "the window is an X11 client")
         with self.subTest("client area"):
             self.assertEqual(x11.measure(x11.window_of(self.program.pid)).client_size, self.client)
-        x, y, width, height = window["frame"]
-        # Centred with the halves rounded down, never before the top-left.
-        place = [max(self.x.width // 2 - width // 2, 0), max(self.x.height // 2 - height // 2, 0)]
+        # Xwayland starts with the program, and the session's scale reaches mutter's title bars
+        # through the X settings, which may come after the window is mapped and focused: mutter
+        # then frames it anew, at the old frame's place, and the program centres it again.
         with self.subTest("centred"):
-            self.assertEqual([x, y], place, f"the frame, {width} x {height}, stands centred")
+            comes_true(lambda: self.centred(self.window()["frame"]))
+            x, y, width, height = frame = self.window()["frame"]
+            self.assertEqual([x, y], self.centred_place(frame),
+                             f"the frame, {width} x {height}, stands centred")
         with self.subTest("GNOME's title bar, without a maximise button"):
             self.assertTrue(window["decorated"])
             self.assertFalse(window["maximisable"])
