@@ -17,9 +17,12 @@ namespace tavolen {
 // manager draws until someone else moves it. A move is someone else's (the learner's, or another
 // program's) where the window comes to stand, after its first activation, at a place that the
 // program never asked for while its frame stays the one that it was placed with; before the first
-// activation the window manager is still placing the window itself. A window that is enlarged
-// (full-screen or maximised), or whose frame a full-screen request has emptied, is never followed
-// again either: the window manager gives it back its place when it takes the state off.
+// activation the window manager is still placing the window itself. A window manager that frames
+// the window anew moves it too, keeping the client area or the frame's corner where it stood, and
+// that move may come after the program's own: a window that comes to stand so is centred again,
+// once for each place. A window that is enlarged (full-screen or maximised), or whose frame a
+// full-screen request has emptied, is never followed again either: the window manager gives it
+// back its place when it takes the state off.
 class Recentring {
 public:
     // The program has placed the window's client area at `topLeft`, in native pixels, with
@@ -42,10 +45,17 @@ public:
     bool following() const { return following_; }
 
 private:
-    bool isPlaceOfOurs(const QPoint& topLeft) const;
+    struct Place {
+        QPoint topLeft;
+        QMargins frame;
+    };
 
-    std::vector<QPoint> places_; // every place that the program asked for
-    QMargins frame_;             // the frame that the window was last placed with
+    bool isLateMoveOfWindowManager(const QPoint& topLeft) const;
+
+    std::vector<Place> places_;    // every place that the program asked for, with its frame
+    QPoint asked_, askedOnTheWay_; // the place that the program asked for last
+    QMargins frame_;               // the frame that the window was last placed with
+    std::vector<QPoint> answered_; // the window manager's late moves answered with this frame
     bool activated_ = false;
     bool following_ = true;
 };

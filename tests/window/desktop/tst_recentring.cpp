@@ -38,6 +38,11 @@ const QPoint withTold(718, 367);
 const QPoint byQt(718, 366);
 const QPoint withDrawn(718, 353);
 const QPoint elsewhere(400, 200);
+// mutter framing the window first with the title bar of 100 %, the session's scale not yet known
+// to it, and moving the window, for the frame drawn, to keep that frame's corner where it stood.
+const QMargins atFirst(0, 37, 0, 0);
+const QPoint withAtFirst(718, 335);
+const QPoint atFirstsCornerWithDrawn(718, 372);
 
 } // namespace
 
@@ -85,6 +90,25 @@ private slots:
             << Steps{Placed{elsewhere, none}, Placed{withTold, told}, Activated{},
                      Moved{elsewhere, told}, FrameTold{drawn}}
             << true << true;
+
+        QTest::newRow("the window manager's move for the frame drawn, after the program's")
+            << Steps{Placed{withTold, told}, Activated{}, FrameTold{drawn},
+                     Placed{withDrawn, drawn}, Moved{withTold, drawn}}
+            << true << true;
+        QTest::newRow("the window manager's move keeping the frame's corner, after the program's")
+            << Steps{Placed{withAtFirst, atFirst}, Activated{}, FrameTold{drawn},
+                     Placed{withDrawn, drawn}, Moved{atFirstsCornerWithDrawn, drawn}}
+            << true << true;
+        QTest::newRow("the window manager putting the window back once more")
+            << Steps{Placed{withTold, told}, Activated{},
+                     FrameTold{drawn},       Placed{withDrawn, drawn},
+                     Moved{withTold, drawn}, Placed{withDrawn, drawn},
+                     Moved{withTold, drawn}}
+            << false << true;
+        QTest::newRow("the window manager's move once the learner has moved the window")
+            << Steps{Placed{withTold, told}, Activated{}, Moved{elsewhere, told},
+                     Moved{withTold, told}}
+            << false << false;
 
         // The learner's moves, or another program's.
         QTest::newRow("moved after the first activation")
