@@ -10,6 +10,28 @@
 using namespace tavolen;
 using namespace tavolen::test;
 
+namespace {
+
+// The window's states at each paint of the widget.
+class StatesAtPaint : public QObject {
+public:
+    explicit StatesAtPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+
+    QList<Qt::WindowStates> states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::Paint)
+            states.append(widget_.windowHandle()->windowStates());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& widget_;
+};
+
+} // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -56,6 +78,23 @@ private slots:
         QTest::qWait(200); // for the window system's answer, where there is one
         QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());
+        QCOMPARE(w.form->size(), QSize(562, 484));
+    }
+
+    void aGivenStateGoesOffAfterAFrameDrawnInIt_data() { maximisingLeavesTheWindowAsItIs_data(); }
+
+    void aGivenStateGoesOffAfterAFrameDrawnInIt() {
+        // The offscreen platform gives the window each state it asks for, as a window manager or
+        // compositor that enlarges it does. KWin 6 puts a window back where it stood only where
+        // the frame drawn in the state came before the state went off.
+        QFETCH(Qt::WindowState, state);
+        Window w;
+        QWindow* window = w.form->windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        StatesAtPaint painted(*w.form);
+        window->setWindowStates(window->windowStates() | state);
+        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
         QCOMPARE(w.form->size(), QSize(562, 484));
     }
 
