@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace tavolen;
 using namespace tavolen::test;
@@ -84,15 +85,17 @@ private slots:
     void aGivenStateGoesOffAfterAFrameDrawnInIt_data() { maximisingLeavesTheWindowAsItIs_data(); }
 
     void aGivenStateGoesOffAfterAFrameDrawnInIt() {
-        // The offscreen platform gives the window each state it asks for, as a window manager or
-        // compositor that enlarges it does. KWin 6 puts a window back where it stood only where
-        // the frame drawn in the state came before the state went off.
+        // As a window manager or compositor gives the state when it enlarges the window. KWin 6
+        // puts a window back where it stood only where the frame drawn in the state came before
+        // the state went off.
         QFETCH(Qt::WindowState, state);
         Window w;
         QWindow* window = w.form->windowHandle();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         StatesAtPaint painted(*w.form);
-        window->setWindowStates(window->windowStates() | state);
+        QWindowSystemInterface::handleWindowStateChanged<
+            QWindowSystemInterface::SynchronousDelivery>(window, state);
+        QCOMPARE(window->windowStates(), Qt::WindowStates(state));
         QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
         QCOMPARE(w.form->size(), QSize(562, 484));
