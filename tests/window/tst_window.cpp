@@ -7,6 +7,7 @@
 
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <utility>
 
 using namespace tavolen;
 using namespace tavolen::test;
@@ -99,6 +100,37 @@ private slots:
         QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
         QCOMPARE(w.form->size(), QSize(562, 484));
+    }
+
+    void aStateGivenWhereNoFrameComesGoesOffAtOnce_data() {
+        QTest::addColumn<Qt::WindowStates>("given");
+        QTest::addColumn<bool>("hiddenAfterwards");
+        QTest::addColumn<Qt::WindowStates>("left");
+        for (const auto& [name, state] : {std::pair{"maximised", Qt::WindowMaximized},
+                                          std::pair{"full screen", Qt::WindowFullScreen}}) {
+            QTest::addRow("%s while minimised", name)
+                << (state | Qt::WindowMinimized) << false << Qt::WindowStates(Qt::WindowMinimized);
+            QTest::addRow("%s, then hidden", name)
+                << Qt::WindowStates(state) << true << Qt::WindowStates(Qt::WindowNoState);
+        }
+    }
+
+    void aStateGivenWhereNoFrameComesGoesOffAtOnce() {
+        // A minimised window (an X11 window manager unmaps it) and a hidden one draw no frame:
+        // the state goes off at once, without one, rather than stay on until the window is shown.
+        QFETCH(Qt::WindowStates, given);
+        QFETCH(bool, hiddenAfterwards);
+        QFETCH(Qt::WindowStates, left);
+        Window w;
+        QWindow* window = w.form->windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        StatesAtPaint painted(*w.form);
+        QWindowSystemInterface::handleWindowStateChanged<
+            QWindowSystemInterface::SynchronousDelivery>(window, given);
+        if (hiddenAfterwards)
+            w.form->hide();
+        QCOMPARE(window->windowStates(), left);
+        QCOMPARE(painted.states, QList<Qt::WindowStates>());
     }
 
     void activationRunsOnlyOnce() {

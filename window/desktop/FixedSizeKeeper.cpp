@@ -48,6 +48,8 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
         // The frame is handed to the window system once the paint is done, before a queued call.
         withdrawAfterFrame_ = false;
         QMetaObject::invokeMethod(this, &FixedSizeKeeper::withdrawGivenState, Qt::QueuedConnection);
+    } else if (watched == &window_ && event->type() == QEvent::Hide && withdrawAfterFrame_) {
+        withdrawWithoutFrame();
     } else if (watched == window_.windowHandle() && event->type() == QEvent::WindowStateChange) {
         followGivenState(window_.windowHandle()->windowStates());
     }
@@ -60,10 +62,24 @@ void FixedSizeKeeper::followGivenState(Qt::WindowStates states) {
     // KWin 6 puts a window back where it stood before a full screen only when the full screen's
     // frame has come before the state is taken off; a frame at the window's own size that comes
     // after it is placed where the full screen began, at 0,0.
-    if (states & Enlarged) {
+    withdrawAfterFrame_ = false;
+    if (!(states & Enlarged))
+        return;
+    if (window_.isVisible() && !(states & Qt::WindowMinimized)) {
         withdrawAfterFrame_ = true;
         window_.update();
+    } else {
+        withdrawWithoutFrame();
     }
+}
+
+void FixedSizeKeeper::withdrawWithoutFrame() {
+    // A hidden or minimised window draws no frame until it is shown again, and the state would
+    // stay on till then. A window that is shown but not exposed still waits: Qt's Wayland
+    // platform counts a window whose frame callback is late (as on a loaded machine) as not
+    // exposed, and it draws its frame once the compositor asks for one.
+    withdrawAfterFrame_ = false;
+    withdrawGivenState();
 }
 
 void FixedSizeKeeper::withdrawGivenState() {

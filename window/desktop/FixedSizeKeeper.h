@@ -29,6 +29,7 @@ protected:
 private:
     void followGivenState(Qt::WindowStates states);
     void withdrawGivenState();
+    void withdrawWithoutFrame();
     void withdrawAskedState();
     void restoreSize();
 
