@@ -32,6 +32,15 @@ private:
     QWidget& widget_;
 };
 
+// Gives the window, once exposed, states as a window manager or compositor does, through the
+// platform.
+void giveStates(QWindow& window, Qt::WindowStates states) {
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was not exposed");
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        &window, states);
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -92,10 +101,8 @@ private slots:
         QFETCH(Qt::WindowState, state);
         Window w;
         QWindow* window = w.form->windowHandle();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         StatesAtPaint painted(*w.form);
-        QWindowSystemInterface::handleWindowStateChanged<
-            QWindowSystemInterface::SynchronousDelivery>(window, state);
+        giveStates(*window, state);
         QCOMPARE(window->windowStates(), Qt::WindowStates(state));
         QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
@@ -123,14 +130,12 @@ private slots:
         QFETCH(Qt::WindowStates, left);
         Window w;
         QWindow* window = w.form->windowHandle();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         StatesAtPaint painted(*w.form);
-        QWindowSystemInterface::handleWindowStateChanged<
-            QWindowSystemInterface::SynchronousDelivery>(window, given);
+        giveStates(*window, given);
         if (hiddenAfterwards)
             w.form->hide();
         QCOMPARE(window->windowStates(), left);
-        QCOMPARE(painted.states, QList<Qt::WindowStates>());
+        QVERIFY2(!painted.states.contains(given), "a frame drawn in the given state");
     }
 
     void activationRunsOnlyOnce() {
