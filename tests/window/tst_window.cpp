@@ -6,9 +6,42 @@
 #include "WindowFixture.h"
 
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+#include <utility>
 
 using namespace tavolen;
 using namespace tavolen::test;
+
+namespace {
+
+// The window's states at each paint of the widget.
+class StatesAtPaint : public QObject {
+public:
+    explicit StatesAtPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+
+    QList<Qt::WindowStates> states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::Paint)
+            states.append(widget_.windowHandle()->windowStates());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& widget_;
+};
+
+// Gives the window, once exposed, states as a window manager or compositor does, through the
+// platform.
+void giveStates(QWindow& window, Qt::WindowStates states) {
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was not exposed");
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        &window, states);
+}
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -57,6 +90,52 @@ private slots:
         QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());
         QCOMPARE(w.form->size(), QSize(562, 484));
+    }
+
+    void aGivenStateGoesOffAfterAFrameDrawnInIt_data() { maximisingLeavesTheWindowAsItIs_data(); }
+
+    void aGivenStateGoesOffAfterAFrameDrawnInIt() {
+        // As a window manager or compositor gives the state when it enlarges the window. KWin 6
+        // puts a window back where it stood only where the frame drawn in the state came before
+        // the state went off.
+        QFETCH(Qt::WindowState, state);
+        Window w;
+        QWindow* window = w.form->windowHandle();
+        StatesAtPaint painted(*w.form);
+        giveStates(*window, state);
+        QCOMPARE(window->windowStates(), Qt::WindowStates(state));
+        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
+        QCOMPARE(w.form->size(), QSize(562, 484));
+    }
+
+    void aStateGivenWhereNoFrameComesGoesOffAtOnce_data() {
+        QTest::addColumn<Qt::WindowStates>("given");
+        QTest::addColumn<bool>("hiddenAfterwards");
+        QTest::addColumn<Qt::WindowStates>("left");
+        for (const auto& [name, state] : {std::pair{"maximised", Qt::WindowMaximized},
+                                          std::pair{"full screen", Qt::WindowFullScreen}}) {
+            QTest::addRow("%s while minimised", name)
+                << (state | Qt::WindowMinimized) << false << Qt::WindowStates(Qt::WindowMinimized);
+            QTest::addRow("%s, then hidden", name)
+                << Qt::WindowStates(state) << true << Qt::WindowStates(Qt::WindowNoState);
+        }
+    }
+
+    void aStateGivenWhereNoFrameComesGoesOffAtOnce() {
+        // A minimised window (an X11 window manager unmaps it) and a hidden one draw no frame:
+        // the state goes off at once, without one, rather than stay on until the window is shown.
+        QFETCH(Qt::WindowStates, given);
+        QFETCH(bool, hiddenAfterwards);
+        QFETCH(Qt::WindowStates, left);
+        Window w;
+        QWindow* window = w.form->windowHandle();
+        StatesAtPaint painted(*w.form);
+        giveStates(*window, given);
+        if (hiddenAfterwards)
+            w.form->hide();
+        QCOMPARE(window->windowStates(), left);
+        QVERIFY2(!painted.states.contains(given), "a frame drawn in the given state");
     }
 
     void activationRunsOnlyOnce() {

@@ -33,15 +33,23 @@ FixedSizeKeeper::FixedSizeKeeper(QWidget& window)
 bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Show) {
         window_.windowHandle()->setBaseSize(window_.baseSize());
-        // The platform's word on the state reaches the platform window first; the widget
-        // follows it only where it has changed. A state that the platform window takes without
-        // that word was asked for in the program, by Qt's own title bar.
+        // The platform's word on the state reaches the platform window as an event, after the
+        // window has signalled the new state. A state that the window has taken without that
+        // word by the time a queued call runs was asked for in the program, by Qt's own title
+        // bar.
         window_.windowHandle()->installEventFilter(this);
         connect(window_.windowHandle(), &QWindow::windowStateChanged, this,
-                &FixedSizeKeeper::withdrawAskedState, Qt::UniqueConnection);
+                &FixedSizeKeeper::withdrawAskedState,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     } else if (watched == &window_ && event->type() == QEvent::Resize && window_.size() != size_ &&
                !(given_ & Enlarged)) {
         restoreSize();
+    } else if (watched == &window_ && event->type() == QEvent::Paint && withdrawAfterFrame_) {
+        // The frame is handed to the window system once the paint is done, before a queued call.
+        withdrawAfterFrame_ = false;
+        QMetaObject::invokeMethod(this, &FixedSizeKeeper::withdrawGivenState, Qt::QueuedConnection);
+    } else if (watched == &window_ && event->type() == QEvent::Hide && withdrawAfterFrame_) {
+        withdrawWithoutFrame();
     } else if (watched == window_.windowHandle() && event->type() == QEvent::WindowStateChange) {
         followGivenState(window_.windowHandle()->windowStates());
     }
@@ -50,8 +58,33 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
 
 void FixedSizeKeeper::followGivenState(Qt::WindowStates states) {
     given_ = states;
-    if (states & Enlarged)
-        window_.windowHandle()->setWindowStates(states & ~Enlarged);
+    // The state goes off once the window has drawn a frame in it, which answers the compositor.
+    // KWin 6 puts a window back where it stood before a full screen only when the full screen's
+    // frame has come before the state is taken off; a frame at the window's own size that comes
+    // after it is placed where the full screen began, at 0,0.
+    withdrawAfterFrame_ = false;
+    if (!(states & Enlarged))
+        return;
+    if (window_.isVisible() && !(states & Qt::WindowMinimized)) {
+        withdrawAfterFrame_ = true;
+        window_.update();
+    } else {
+        withdrawWithoutFrame();
+    }
+}
+
+void FixedSizeKeeper::withdrawWithoutFrame() {
+    // A hidden or minimised window draws no frame until it is shown again, and the state would
+    // stay on till then. A window that is shown but not exposed still waits: Qt's Wayland
+    // platform counts a window whose frame callback is late (as on a loaded machine) as not
+    // exposed, and it draws its frame once the compositor asks for one.
+    withdrawAfterFrame_ = false;
+    withdrawGivenState();
+}
+
+void FixedSizeKeeper::withdrawGivenState() {
+    if (given_ & Enlarged)
+        window_.windowHandle()->setWindowStates(given_ & ~Enlarged);
 }
 
 void FixedSizeKeeper::withdrawAskedState() {

@@ -28,6 +28,8 @@ protected:
 
 private:
     void followGivenState(Qt::WindowStates states);
+    void withdrawGivenState();
+    void withdrawWithoutFrame();
     void withdrawAskedState();
     void restoreSize();
 
@@ -36,6 +38,8 @@ private:
     qreal ratio_;
     // The states that the window system last said the window has.
     Qt::WindowStates given_;
+    // Whether a state that the window system has given is to be taken off after the next frame.
+    bool withdrawAfterFrame_ = false;
 };
 
 } // namespace tavolen
