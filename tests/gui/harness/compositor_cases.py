@@ -9,7 +9,7 @@ from collections.abc import Callable
 from typing import Protocol
 
 from harness.accessible import PLACEHOLDER, walk, wait_for
-from harness.waiting import TIMEOUT
+from harness.waiting import TIMEOUT, comes_true
 
 FIRST_VERB = ["bake", "backt", "backte", "gebacken"]
 
@@ -103,6 +103,9 @@ class CompositorLearnerCase(SessionWindow):
             with self.subTest(road):
                 request()
                 self.passed_on()
+                # The program takes a state that the compositor gives off after a frame drawn in
+                # it, which may come after its answer to the keys.
+                comes_true(lambda: self.window() == before)
                 self.assertEqual(self.window(), before)
 
     def test_closing_ends_the_program_with_exit_code_0(self):
