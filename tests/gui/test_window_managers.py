@@ -67,8 +67,8 @@ class WindowManagerChecks:
     def enlarged(self):
         return re.search("FULLSCREEN|MAXIMIZED", x11.states(self.window)) is not None
 
-    def above(self):
-        return "ABOVE" in x11.states(self.window)
+    def skips_taskbar(self):
+        return "SKIP_TASKBAR" in x11.states(self.window)
 
     def geometry(self):
         return x11.measure(self.window).outer
@@ -79,14 +79,18 @@ class WindowManagerChecks:
     def request_leaves_it(self, before, states):
         """Asks the window manager to add `states` to the window (wmctrl -b) and checks that it
         comes back to `before`, where it was. The window manager takes requests in turn: once it
-        has put the window above the others, asked after, it has done what it does with them."""
+        has left the window out of the taskbar, asked after, it has done what it does with them: a
+        state that changes nothing on the screen, which every one of them takes. Not "above":
+        fluxbox gives a window the layer of before its full screen back when the window takes the
+        full screen off, and where the program's request to take it off comes after the second
+        one, the window is never above."""
         subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", f"add,{states}"])
-        subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "add,above"])
-        comes_true(self.above)
+        subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "add,skip_taskbar"])
+        comes_true(self.skips_taskbar)
         comes_true(lambda: self.as_it_was(before))
         # Anything that the window or the window manager still did on the way comes before this.
-        subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "remove,above"])
-        comes_true(lambda: not self.above())
+        subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", "remove,skip_taskbar"])
+        comes_true(lambda: not self.skips_taskbar())
         with self.subTest(f"asked for {states}"):
             self.assertTrue(self.as_it_was(before),
                             f"the window stands as it was, {before} (is {self.geometry()})")

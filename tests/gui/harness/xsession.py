@@ -24,8 +24,8 @@ def xvfb(size):
 
 
 # The window managers that the session can run, each as a command and what it needs besides. Each
-# runs with a home of its own, as several write their settings there at the first start; those
-# that talk on D-Bus get a bus of their own too, so that the services they start stay apart from
+# runs with a home of its own, as several write their settings there at the first start, with the
+# files given that it finds there; those that talk on D-Bus get a bus of their own too, so that the services they start stay apart from
 # the session's bus and stop with the window manager's.
 WINDOW_MANAGERS = {
     "openbox": {"command": ["openbox"]},
@@ -36,7 +36,11 @@ WINDOW_MANAGERS = {
     "metacity": {"command": ["metacity", "--compositor=none", "--sm-disable"], "bus": True},
     "icewm": {"command": ["icewm"]},
     # fluxbox tells each setting that it takes the default of, some hundred lines at each start.
-    "fluxbox": {"command": ["fluxbox"], "quiet": True},
+    # Debian's style has fluxbox set its wallpaper through fbsetbg, which fails on the bare
+    # server and says so in an xmessage window, mapped at a time of its own: fluxbox activates it,
+    # before or after the program's. The overlay's "unset" keeps fbsetbg from running.
+    "fluxbox": {"command": ["fluxbox"], "quiet": True,
+                "files": {".fluxbox/overlay": "background: unset\n"}},
     # KWin is a Qt program itself: it must not take the platform that a test chose for its client.
     "kwin_x11": {"command": ["kwin_x11"], "bus": True,
                  "environment": {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}},
@@ -90,6 +94,9 @@ class XSession:
     def start_window_manager(self, name):
         manager = WINDOW_MANAGERS[name]
         home = self.folder(f"{name}-home-")
+        for path, text in manager.get("files", {}).items():
+            (Path(home) / path).parent.mkdir(parents=True, exist_ok=True)
+            (Path(home) / path).write_text(text)
         environment = {**os.environ, "HOME": home, **manager.get("environment", {})}
         for variable in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
             environment.pop(variable, None)
