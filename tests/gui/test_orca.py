@@ -111,7 +111,8 @@ class OrcaSession(AccessibleTestCase):
         self.press("Home", "backen.")
         for _ in range(12):
             self.press("Down")
-        # A say-all that reaches the fields and the window's last line.
+        # Say-all from the list (KP_Add), then the flat review's of the whole window (KP_Add
+        # twice), whose lines reach the fields and the window's last line, the counter's.
         self.press("KP_Add KP_Add", "Show Past Tense always click ...", "13 / 192")
         hidden = self.orca.said_since(offset)
         self.assertEqual(self.answers(), [PLACEHOLDER] * 4)

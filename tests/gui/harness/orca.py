@@ -29,7 +29,10 @@ builtins.open = open_line_buffered
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
-SAID = re.compile(r"(?:SPEECH OUTPUT|BRAILLE LINE): +'(.*)' ?(?:\{.*\}|None)?$", re.M)
+# A line that Orca spoke or put on the braille line, and the voice after it: none, None, a voice
+# ({...}) or, as Orca 48's flat review speaks, a list of voices ([{...}]).
+OUTPUT = re.compile(r" - (?:SPEECH OUTPUT|BRAILLE LINE): ")
+SAID = re.compile(r"(?:SPEECH OUTPUT|BRAILLE LINE): +'(.*)' ?(?:\{.*\}|\[.*\]|None)?$")
 QUIET = 1.0  # seconds without a new line after which Orca has said all it will
 STARTED = "Screen reader on."
 FOCUS_EVENT = "Object:StateChanged:Focused"  # as the registry names it
@@ -99,7 +102,16 @@ class Orca:
         with open(self.debug_file, "rb") as log:
             log.seek(offset)
             text = log.read().decode("utf-8", errors="replace")
-        return [match.group(1) for match in SAID.finditer(text)]
+        said = []
+        # Whole lines only, as the last may be half written. An output line in a form not read
+        # here fails the test rather than go unheard.
+        for line in text[:text.rfind("\n") + 1].split("\n"):
+            if OUTPUT.search(line):
+                match = SAID.search(line)
+                if not match:
+                    raise AssertionError(f"Orca's output in a form not read here: {line!r}")
+                said.append(match.group(1))
+        return said
 
     def quiet(self, offset):
         """Waits until Orca has written after `offset` and then written nothing for a while."""
