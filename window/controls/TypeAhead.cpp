@@ -5,10 +5,16 @@
 
 namespace tavolen {
 
-const QString& TypeAhead::type(QChar character, qint64 atMs) {
-    if (lastTypedAtMs_ && atMs - *lastTypedAtMs_ >= DelayMs)
+const QString& TypeAhead::type(QChar character, quint64 atMs) {
+    const auto typedAt = quint32(atMs);
+    // The difference modulo 2^32, read as signed: right across the clock's wrap, and negative
+    // for a character stamped before the previous one.
+    const qint32 sinceLast = lastTypedAtMs_ ? qint32(typedAt - *lastTypedAtMs_) : 0;
+    if (sinceLast >= DelayMs)
         search_.clear();
-    lastTypedAtMs_ = atMs;
+    // The pause before the next character is from the latest one typed.
+    if (!lastTypedAtMs_ || sinceLast > 0)
+        lastTypedAtMs_ = typedAt;
     if (character == u'\b')
         search_.chop(1);
     else
