@@ -237,6 +237,10 @@ private slots:
             << QStringList{"key:m@0", "stall", "commit:ü@100"} << "müssen";
         QTest::newRow("a commit after a pause handled at once")
             << QStringList{"key:m@0", "commit:ü@700"} << "überwinden";
+        // The input method commits while the event of its last key is handled, before the keys
+        // typed just before it that wait in Qt's queue.
+        QTest::newRow("a commit handed over before the key typed first")
+            << QStringList{"commit:ä@100", "key:w@0"} << "wägen";
         QTest::newRow("across the wrap of the 32-bit clock")
             << QStringList{"key:w@4294967200", "stall", "key:e@4"} << "weben";
     }

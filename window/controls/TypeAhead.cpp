@@ -3,22 +3,39 @@
 
 #include "window/controls/TypeAhead.h"
 
+#include <algorithm>
+
 namespace tavolen {
 
+namespace {
+
+// How long after `earlier` `later` was typed: the difference modulo 2^32, read as signed, right
+// across the clock's wrap and negative where `later` was typed first.
+qint32 sinceMs(quint32 earlier, quint32 later) {
+    return qint32(later - earlier);
+}
+
+} // namespace
+
 const QString& TypeAhead::type(QChar character, quint64 atMs) {
-    const auto typedAt = quint32(atMs);
-    // The difference modulo 2^32, read as signed: right across the clock's wrap, and negative
-    // for a character stamped before the previous one.
-    const qint32 sinceLast = lastTypedAtMs_ ? qint32(typedAt - *lastTypedAtMs_) : 0;
-    if (sinceLast >= DelayMs)
-        search_.clear();
-    // The pause before the next character is from the latest one typed.
-    if (!lastTypedAtMs_ || sinceLast > 0)
-        lastTypedAtMs_ = typedAt;
-    if (character == u'\b')
-        search_.chop(1);
-    else
-        search_.append(character);
+    const Typed typed{character, quint32(atMs)};
+    if (!run_.isEmpty() && sinceMs(run_.back().atMs, typed.atMs) >= DelayMs)
+        run_.clear();
+    if (!run_.isEmpty() && sinceMs(typed.atMs, run_.front().atMs) >= DelayMs)
+        return search_; // typed before a pause that has started the search afresh since
+    // After every character typed no later.
+    const auto place =
+        std::upper_bound(run_.begin(), run_.end(), typed, [](const Typed& one, const Typed& other) {
+            return sinceMs(other.atMs, one.atMs) < 0;
+        });
+    run_.insert(place, typed);
+    search_.clear();
+    for (const Typed& each : run_) {
+        if (each.character == u'\b')
+            search_.chop(1);
+        else
+            search_.append(each.character);
+    }
     return search_;
 }
 

@@ -32,10 +32,18 @@ private slots:
             << "sc" << QList<quint64>{0xffff'ff00, 0x200} << "c";
         QTest::newRow("only the low 32 bits count")
             << "sc" << QList<quint64>{0x1'0000'0000, 100} << "sc";
-        QTest::newRow("stamped before the previous, no pause")
-            << "sch" << QList<quint64>{1000, 5000, 4000} << "ch";
-        QTest::newRow("the pause after is from the latest")
-            << "scha" << QList<quint64>{1000, 1200, 600, 1600} << "scha";
+        QTest::newRow("handed over after a later one, in the order typed")
+            << "äw" << QList<quint64>{100, 0} << "wä";
+        QTest::newRow("handed over late, in the middle")
+            << "shc" << QList<quint64>{0, 200, 100} << "sch";
+        QTest::newRow("handed over late, across the wrap")
+            << "äw" << QList<quint64>{0x10, 0xffff'fff0} << "wä";
+        QTest::newRow("a late backspace takes back what came before it")
+            << "sc\bh" << QList<quint64>{0, 100, 300, 200} << "sc";
+        QTest::newRow("typed before a pause that started afresh since")
+            << "sch" << QList<quint64>{1000, 5000, 4000} << "c";
+        QTest::newRow("late, at the start of the search, within the delay")
+            << "chs" << QList<quint64>{1000, 1100, 600} << "sch";
         QTest::newRow("case is kept") << "Sc" << QList<quint64>{0, 1} << "Sc";
     }
 
