@@ -62,10 +62,12 @@ class KeyboardSetup(AccessibleTestCase):
                 try:
                     os.kill(self.program.pid, signal.SIGSTOP)
                     try:
-                        self.keys(*before)
                         if paused:  # the learner's pause, half as long again as the delay
+                            self.keys(*before)
                             time.sleep(0.75)
-                        self.keys(*after)
+                            self.keys(*after)
+                        else:  # by one xdotool, whose start on a busy machine takes a while
+                            self.keys(*before, *after)
                     finally:
                         os.kill(self.program.pid, signal.SIGCONT)
                     wait_for(verb, lambda: self.selected_verb() == verb)
