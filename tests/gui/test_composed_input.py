@@ -7,8 +7,10 @@ is one typed character for the list's type-ahead: the verb that it begins is sel
 through the accessibility tree."""
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 from unittest import mock
 
@@ -19,11 +21,14 @@ from harness.waiting import wait_for as wait_until
 
 class KeyboardSetup(AccessibleTestCase):
     """The session's keyboard as `layout` sets it (setxkbmap's arguments) for the class, and the
-    rows of `typed`: the keys pressed (xdotool's key names) and the verb they select. The program
+    rows of `typed`: the keys pressed (xdotool's key names) and the verb they select, and of
+    `stalled`: keys pressed while the program is stopped, so that it handles them all at once,
+    before and after a pause of the learner's or none, and the verb they select. The program
     runs in a UTF-8 locale, from which Qt takes the compose sequences, and with Qt's default input
     method on X11, its compose table, whatever the desktop that runs the tests has chosen."""
     layout = ["us"]
     typed = []
+    stalled = []
     environment = {"LC_ALL": "C.UTF-8", "QT_IM_MODULE": ""}
 
     @classmethod
@@ -48,6 +53,27 @@ class KeyboardSetup(AccessibleTestCase):
                 finally:
                     self.program.stop()
 
+    def test_the_pause_is_the_learners_not_the_programs(self):
+        """The type-ahead tells a pause by the time of each key, not by when the program, busy,
+        handles it: here all at once, after the program is let go on."""
+        for before, paused, after, verb in self.stalled:
+            with self.subTest(" ".join([*before, "(pause)" if paused else "", *after])):
+                self.start_program()
+                try:
+                    os.kill(self.program.pid, signal.SIGSTOP)
+                    try:
+                        if paused:  # the learner's pause, half as long again as the delay
+                            self.keys(*before)
+                            time.sleep(0.75)
+                            self.keys(*after)
+                        else:  # by one xdotool, whose start on a busy machine takes a while
+                            self.keys(*before, *after)
+                    finally:
+                        os.kill(self.program.pid, signal.SIGCONT)
+                    wait_for(verb, lambda: self.selected_verb() == verb)
+                finally:
+                    self.program.stop()
+
 
 class DeadKeys(KeyboardSetup):
     layout = ["us", "intl"]
@@ -60,6 +86,12 @@ class DeadKeys(KeyboardSetup):
         # Backspace takes back the composed letter, as a typed one.
         (["m", "dead_diaeresis", "o", "BackSpace", "dead_diaeresis", "u"], "müssen"),
     ]
+    stalled = [
+        (["s"], True, ["t"], "tragen"),
+        (["s"], False, ["t"], "stechen"),
+        (["w"], True, ["dead_diaeresis", "u"], "überwinden"),
+        (["w"], False, ["dead_diaeresis", "a"], "wägen"),
+    ]
 
 
 class ComposeKey(KeyboardSetup):
@@ -68,6 +100,10 @@ class ComposeKey(KeyboardSetup):
         (["Multi_key", "quotedbl", "u", "b"], "überwinden"),
         (["r", "e", "i", "Multi_key", "s", "s"], "reißen"),
         (["w", "Multi_key", "quotedbl", "a"], "wägen"),
+    ]
+    stalled = [
+        (["w"], True, ["Multi_key", "quotedbl", "u"], "überwinden"),
+        (["w"], False, ["Multi_key", "quotedbl", "a"], "wägen"),
     ]
 
 

@@ -11,6 +11,7 @@
 #include "window/controls/ShowAlwaysBox.h"
 #include "window/controls/VerbListBox.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,18 +20,38 @@
 
 namespace tavolen::test {
 
+// Stamps every key event on its way with the window system's time that the test gives, as the
+// platform stamps the keys that the learner types.
+class KeyStamp : public QObject {
+public:
+    explicit KeyStamp(const quint64& nowMs) : nowMs_(nowMs) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            static_cast<QKeyEvent*>(event)->setTimestamp(nowMs_);
+        return false;
+    }
+
+private:
+    const quint64& nowMs_;
+};
+
 // The real window, shown and activated, with its controls found by the names they carry. Its
-// picker draws what the test queues, then a sequence that the seed replays; its list's type-ahead
-// tells the time by `nowMs`, which only the test moves on.
+// picker draws what the test queues, then a sequence that the seed replays; the keys that reach
+// it are typed at `nowMs`, the window system's time, which only the test moves on, and so is the
+// latest key that the platform tells its input method took.
 struct Window {
     ScriptedRandom random;
     std::unique_ptr<TForm1> form;
-    qint64 nowMs = 0;
+    quint64 nowMs = 0;
+    KeyStamp keyStamp{nowMs};
     mutable bool pointerInWindow = false;
 
     explicit Window(tavolen::test::ScriptedRandom::Seed seed = {20261216})
         : random(seed), form(createForm(random)) {
-        list()->setClock([this] { return nowMs; });
+        list()->setLatestKeyTime([this] { return nowMs; });
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))

@@ -223,6 +223,58 @@ private slots:
         QCOMPARE(w.counter(), QStringLiteral("%1 / 192").arg(w.list()->itemIndex() + 1));
     }
 
+    // What the learner typed when, against when the program, busy, handles it. Each step:
+    // "key:" a letter or "commit:" an input method's text, "@" the window system's time of its
+    // key, or "stall", the program busy for longer than the delay before it handles the next.
+    void thePauseIsTheLearnersNotTheProgramsHandling_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("quick keys handled after a stall")
+            << QStringList{"key:w@0", "stall", "key:e@100"} << "weben";
+        QTest::newRow("keys with a pause handled at once")
+            << QStringList{"key:w@0", "key:e@700"} << "wägen";
+        QTest::newRow("a quick commit handled after a stall")
+            << QStringList{"key:m@0", "stall", "commit:ü@100"} << "müssen";
+        QTest::newRow("a commit after a pause handled at once")
+            << QStringList{"key:m@0", "commit:ü@700"} << "überwinden";
+        // The input method commits while the event of its last key is handled, before the keys
+        // typed just before it that wait in Qt's queue.
+        QTest::newRow("a commit handed over before the key typed first")
+            << QStringList{"commit:ä@100", "key:w@0"} << "wägen";
+        QTest::newRow("across the wrap of the 32-bit clock")
+            << QStringList{"key:w@4294967200", "stall", "key:e@4"} << "weben";
+    }
+
+    void thePauseIsTheLearnersNotTheProgramsHandling() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, selected);
+        VerbListBox list;
+        for (const char* verb : {"müssen", "überwinden", "wägen", "waschen", "weben"})
+            list.addSorted(QString::fromUtf8(verb));
+        quint64 platformKeyAtMs = 0;
+        list.setLatestKeyTime([&] { return platformKeyAtMs; });
+        for (const QString& step : steps) {
+            if (step == u"stall") {
+                QTest::qSleep(int(TypeAhead::DelayMs) * 3 / 2);
+                continue;
+            }
+            const QString text = step.section(u':', 1).section(u'@', 0, 0);
+            platformKeyAtMs = step.section(u'@', 1).toULongLong();
+            if (step.startsWith(u"key:")) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (text[0].unicode() - u'a'),
+                              Qt::NoModifier, text);
+                key.setTimestamp(platformKeyAtMs);
+                QCoreApplication::sendEvent(&list, &key);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QCoreApplication::sendEvent(&list, &commit);
+            }
+        }
+        QVERIFY(list.itemIndex() >= 0);
+        QCOMPARE(list.item(list.itemIndex())->text(), selected);
+    }
+
     void everyInfinitiveFitsTheList() {
         Window w;
         VerbListBox* list = w.list();

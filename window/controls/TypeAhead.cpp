@@ -3,16 +3,39 @@
 
 #include "window/controls/TypeAhead.h"
 
+#include <algorithm>
+
 namespace tavolen {
 
-const QString& TypeAhead::type(QChar character, qint64 atMs) {
-    if (lastTypedAtMs_ && atMs - *lastTypedAtMs_ >= DelayMs)
-        search_.clear();
-    lastTypedAtMs_ = atMs;
-    if (character == u'\b')
-        search_.chop(1);
-    else
-        search_.append(character);
+namespace {
+
+// How long after `earlier` `later` was typed: the difference modulo 2^32, read as signed, right
+// across the clock's wrap and negative where `later` was typed first.
+qint32 sinceMs(quint32 earlier, quint32 later) {
+    return qint32(later - earlier);
+}
+
+} // namespace
+
+const QString& TypeAhead::type(QChar character, quint64 atMs) {
+    const Typed typed{character, quint32(atMs)};
+    if (!run_.isEmpty() && sinceMs(run_.back().atMs, typed.atMs) >= DelayMs)
+        run_.clear();
+    if (!run_.isEmpty() && sinceMs(typed.atMs, run_.front().atMs) >= DelayMs)
+        return search_; // typed before a pause that has started the search afresh since
+    // After every character typed no later.
+    const auto place =
+        std::upper_bound(run_.begin(), run_.end(), typed, [](const Typed& one, const Typed& other) {
+            return sinceMs(other.atMs, one.atMs) < 0;
+        });
+    run_.insert(place, typed);
+    search_.clear();
+    for (const Typed& each : run_) {
+        if (each.character == u'\b')
+            search_.chop(1);
+        else
+            search_.append(each.character);
+    }
     return search_;
 }
 

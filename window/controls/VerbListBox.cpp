@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -15,8 +16,7 @@ namespace tavolen {
 VerbListBox::VerbListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    sinceCreated_.start();
-    clock_ = [this] { return sinceCreated_.elapsed(); };
+    latestKeyTime_ = [this] { return platformKeyTime_.latestMs(); };
 }
 
 void VerbListBox::addSorted(const QString& text) {
@@ -96,6 +96,7 @@ QItemSelectionModel::SelectionFlags VerbListBox::selectionCommand(const QModelIn
 }
 
 void VerbListBox::keyPressEvent(QKeyEvent* event) {
+    lastKeyAtMs_ = typedAtMs_ = event->timestamp();
     // Also when a key reaches the list while its window is not active.
     makeSelectedCurrent();
     // The item view hands a typed text, without Ctrl, Alt or Meta, to keyboardSearch; Backspace
@@ -104,6 +105,20 @@ void VerbListBox::keyPressEvent(QKeyEvent* event) {
         typeAhead(u'\b');
     else
         QListWidget::keyPressEvent(event);
+}
+
+void VerbListBox::keyReleaseEvent(QKeyEvent* event) {
+    // An input method lets the releases through, also of the keys whose presses it takes.
+    lastKeyAtMs_ = event->timestamp();
+    QListWidget::keyReleaseEvent(event);
+}
+
+void VerbListBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Qt's compose input method commits while the window system's event of the key that
+    // completes the sequence is handled, ibus soon after that key. Where the platform tells no
+    // such time, the key last delivered to the list comes nearest: the dead key's release.
+    typedAtMs_ = latestKeyTime_().value_or(lastKeyAtMs_);
+    QListWidget::inputMethodEvent(event);
 }
 
 void VerbListBox::keyboardSearch(const QString& search) {
@@ -140,7 +155,7 @@ void VerbListBox::selectionChanged(const QItemSelection& selected,
 }
 
 void VerbListBox::typeAhead(QChar character) {
-    const int found = firstEntryStartingWith(typeAhead_.type(character, clock_()));
+    const int found = firstEntryStartingWith(typeAhead_.type(character, typedAtMs_));
     if (found < 0)
         return;
     setItemIndex(found);

@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "window/controls/PlatformKeyTime.h"
 #include "window/controls/TypeAhead.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <functional>
+#include <optional>
 
 namespace tavolen {
 
@@ -18,7 +19,9 @@ namespace tavolen {
 // selected, the list never loses its selection. Only while it holds the focus has it a current
 // entry, which assistive technology reads as focused: the selected one. A letter composed through
 // the platform's input method (a dead key, Compose, ibus) is one typed character, as on Windows,
-// where the list receives composed letters as typed ones.
+// where the list receives composed letters as typed ones. The type-ahead tells a pause by the time
+// the learner typed, the window system's time of each key, not by when the program, busy perhaps,
+// handles it.
 class VerbListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
@@ -36,10 +39,11 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
-    // The steady time in milliseconds by which the type-ahead tells a pause; a steady clock
-    // started with the list unless set.
-    using Clock = std::function<qint64()>;
-    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // The window system's time in milliseconds of the latest key that it delivered, also of one
+    // that the input method took, or none where the platform does not tell: an input method's
+    // commit, which carries no time, was typed then. Unless set, what PlatformKeyTime reads.
+    using KeyTime = std::function<std::optional<quint64>()>;
+    void setLatestKeyTime(KeyTime keyTime) { latestKeyTime_ = std::move(keyTime); }
 
     // The type-ahead: the item view's own search, which it is handed every typed text, from the
     // keys and from the input method, replaced by one that keeps to the list's order and delay.
@@ -54,6 +58,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
@@ -65,8 +71,11 @@ private:
     int firstEntryStartingWith(const QString& search) const;
 
     TypeAhead typeAhead_;
-    QElapsedTimer sinceCreated_;
-    Clock clock_;
+    PlatformKeyTime platformKeyTime_;
+    KeyTime latestKeyTime_;
+    // The window system's time of the key last delivered to the list, and of what it types.
+    quint64 lastKeyAtMs_ = 0;
+    quint64 typedAtMs_ = 0;
     int itemHeight_ = 21;
     bool selectingFromCode_ = false;
 };
