@@ -46,6 +46,7 @@ class WindowChecks(SessionWindow):
             x, y, width, height = frame = self.window()["frame"]
             self.assertEqual([x, y], self.centred_place(frame),
                              f"the frame, {width} x {height}, stands centred")
+            self.report(f"the frame stands at {x},{y}, {width} x {height}")
         with self.subTest("GNOME's title bar, without a maximise button"):
             self.assertTrue(window["decorated"])
             self.assertFalse(window["maximisable"])
