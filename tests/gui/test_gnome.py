@@ -23,6 +23,10 @@ from harness.gnome import GnomeSession
 from harness.waiting import comes_true
 
 
+# The height of GNOME's title bar at 100 %, which its text scaling leaves as it is (GNOME 43 and 48).
+TITLE_BAR = 37
+
+
 class WindowChecks(SessionWindow):
     def centred_place(self, frame):
         """Where a frame stands centred, with the halves rounded down, never before the top-left."""
@@ -32,6 +36,10 @@ class WindowChecks(SessionWindow):
     def centred(self, frame):
         return frame[:2] == self.centred_place(frame)
 
+    def framed_at_scale(self, frame):
+        """Whether the frame's title bar is GNOME's at the session's scale."""
+        return frame[3] - int(self.client.split("x")[1]) == TITLE_BAR * self.x.scale
+
     def test_frames_and_centres_the_window_at_its_size(self):
         window = self.window()
         with self.subTest("through Xwayland"):
@@ -40,12 +48,15 @@ class WindowChecks(SessionWindow):
             self.assertEqual(x11.measure(x11.window_of(self.program.pid)).client_size, self.client)
         # Xwayland starts with the program, and the session's scale reaches mutter's title bars
         # through the X settings, which may come after the window is mapped and focused: mutter
-        # then frames it anew, at the old frame's place, and the program centres it again.
+        # then frames it anew, at the old frame's place, and the program centres it again. The
+        # window centred with the first, unscaled title bar is not yet where the learner sees it.
         with self.subTest("centred"):
-            comes_true(lambda: self.centred(self.window()["frame"]))
+            comes_true(lambda: (frame := self.window()["frame"]) and self.centred(frame)
+                       and self.framed_at_scale(frame))
             x, y, width, height = frame = self.window()["frame"]
             self.assertEqual([x, y], self.centred_place(frame),
                              f"the frame, {width} x {height}, stands centred")
+            self.report(f"the frame stands at {x},{y}, {width} x {height}")
         with self.subTest("GNOME's title bar, without a maximise button"):
             self.assertTrue(window["decorated"])
             self.assertFalse(window["maximisable"])

@@ -86,6 +86,7 @@ class GnomeSession(CompositorSession):
     def __init__(self, size="1280x800", scale=1, text_scaling=1.0, experimental=()):
         super().__init__("GNOME", {"GSETTINGS_BACKEND": "keyfile", "XDG_SESSION_DESKTOP": "gnome"})
         self.width, self.height = map(int, size.split("x"))
+        self.scale = scale
         try:
             self.start_shell(size, scale, text_scaling, experimental)
             self.start_xsettings(round(96 * text_scaling * (scale if scale == int(scale) else 1)))
