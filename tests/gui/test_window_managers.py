@@ -104,11 +104,14 @@ class WindowManagerChecks:
         # top-left.
         place = (f"{max(512 - geometry.outer_width // 2, 0)},"
                  f"{max(384 - geometry.outer_height // 2, 0)}")
-        comes_true(lambda: x11.measure(self.window).outer_place == place)
+        kept_maximised = factor == "2" and self.keeps_large_window_maximised
+        # A window that the window manager keeps maximised never comes to stand there.
+        if not kept_maximised:
+            comes_true(lambda: x11.measure(self.window).outer_place == place)
         geometry = x11.measure(self.window)
         with self.subTest("client area"):
             self.assertEqual(geometry.client_size, client)
-        if factor == "2" and self.keeps_large_window_maximised:
+        if kept_maximised:
             with self.subTest(f"the outer rectangle stands at {place}, and as it was after requests"):
                 self.skipTest(self.keeps_large_window_maximised)
         else:
