@@ -7,7 +7,7 @@ import unittest
 
 from harness import x11
 from harness.cases import SessionTestCase
-from harness.waiting import TIMEOUT, wait_for
+from harness.waiting import TIMEOUT, comes_true, wait_for
 
 
 class Closing(SessionTestCase):
@@ -16,6 +16,10 @@ class Closing(SessionTestCase):
         ends at once with exit code 0."""
         program, window = self.start_active()
         close(window)
+        # Where it does not end, whether its window went tells a lost request from a hang.
+        if not comes_true(lambda: not program.running()):
+            shown = "still shown" if x11.window_of(program.pid) else "gone"
+            self.fail(f"{road}: the program still runs after {TIMEOUT} s, its window {shown}")
         self.assertEndsWith(program, 0, TIMEOUT, road)
 
     def test_close_button(self):
