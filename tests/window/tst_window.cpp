@@ -86,6 +86,11 @@ private slots:
         Window w;
         QWindow* window = w.form->windowHandle();
         window->setWindowStates(window->windowStates() ^ state);
+        // On Wayland a maximise goes off with the request itself: weston ends a program whose
+        // frame after a maximised configure is not of the configured size.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+            state == Qt::WindowMaximized)
+            QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QTest::qWait(200); // for the window system's answer, where there is one
         QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());

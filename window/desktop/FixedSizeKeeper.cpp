@@ -36,8 +36,12 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
         // The platform's word on the state reaches the platform window as an event, after the
         // window has signalled the new state. A state that the window has taken without that
         // word by the time a queued call runs was asked for in the program, by Qt's own title
-        // bar.
+        // bar. A maximise cannot wait for that look: weston ends a program whose frame after a
+        // maximised configure is not of the configured size, and an unset sent at once, with the
+        // request, reaches it before it configures the window.
         window_.windowHandle()->installEventFilter(this);
+        connect(window_.windowHandle(), &QWindow::windowStateChanged, this,
+                &FixedSizeKeeper::withdrawAskedMaximise, Qt::UniqueConnection);
         connect(window_.windowHandle(), &QWindow::windowStateChanged, this,
                 &FixedSizeKeeper::withdrawAskedState,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -87,10 +91,18 @@ void FixedSizeKeeper::withdrawGivenState() {
         window_.windowHandle()->setWindowStates(given_ & ~Enlarged);
 }
 
+void FixedSizeKeeper::withdrawAskedMaximise() {
+    withdrawAsked(Qt::WindowMaximized);
+}
+
 void FixedSizeKeeper::withdrawAskedState() {
+    withdrawAsked(Enlarged);
+}
+
+void FixedSizeKeeper::withdrawAsked(Qt::WindowStates states) {
     // Qt's title bar on Wayland offers maximising all the same, and its request goes out at once.
     QWindow& handle = *window_.windowHandle();
-    const Qt::WindowStates asked = handle.windowStates() & Enlarged & ~given_;
+    const Qt::WindowStates asked = handle.windowStates() & states & ~given_;
     if (asked && withdrawNatively(handle, asked))
         handle.setWindowStates(handle.windowStates() & ~asked);
 }

@@ -30,7 +30,10 @@ private:
     void followGivenState(Qt::WindowStates states);
     void withdrawGivenState();
     void withdrawWithoutFrame();
+    void withdrawAskedMaximise();
     void withdrawAskedState();
+    // Takes off those of `states` that the window has without the platform's word.
+    void withdrawAsked(Qt::WindowStates states);
     void restoreSize();
 
     QWidget& window_;
