@@ -28,13 +28,24 @@ TITLE_BAR = 37
 
 
 class WindowChecks(SessionWindow):
+    def frame(self):
+        """The window's frame as mutter keeps it, in the monitor's pixels: a mutter that scales
+        the monitors' framebuffers (Debian 13's default) keeps logical pixels."""
+        factor = self.x.scale if self.x.logical_pixels else 1
+        return [value * factor for value in self.window()["frame"]]
+
     def centred_place(self, frame):
         """Where a frame stands centred, with the halves rounded down, never before the top-left."""
         _, _, width, height = frame
         return [max(self.x.width // 2 - width // 2, 0), max(self.x.height // 2 - height // 2, 0)]
 
     def centred(self, frame):
-        return frame[:2] == self.centred_place(frame)
+        """Whether the frame stands where the program centres it; where mutter keeps logical
+        pixels, on the nearest place that it can keep (a centre at an odd pixel of a monitor at
+        200 % is half a logical pixel)."""
+        grid = self.x.scale if self.x.logical_pixels else 1
+        return all(abs(place - centred) < grid
+                   for place, centred in zip(frame[:2], self.centred_place(frame)))
 
     def framed_at_scale(self, frame):
         """Whether the frame's title bar is GNOME's at the session's scale."""
@@ -51,12 +62,13 @@ class WindowChecks(SessionWindow):
         # then frames it anew, at the old frame's place, and the program centres it again. The
         # window centred with the first, unscaled title bar is not yet where the learner sees it.
         with self.subTest("centred"):
-            comes_true(lambda: (frame := self.window()["frame"]) and self.centred(frame)
+            comes_true(lambda: (frame := self.frame()) and self.centred(frame)
                        and self.framed_at_scale(frame))
-            x, y, width, height = frame = self.window()["frame"]
-            self.assertEqual([x, y], self.centred_place(frame),
-                             f"the frame, {width} x {height}, stands centred")
-            self.report(f"the frame stands at {x},{y}, {width} x {height}")
+            x, y, width, height = frame = self.frame()
+            self.assertTrue(self.centred(frame), f"the frame, {width} x {height}, stands at "
+                            f"{x},{y}, centred at {self.centred_place(frame)}")
+            self.report(f"the frame stands at {x},{y}, {width} x {height}, mutter's experimental "
+                        f"features {self.x.experimental}")
         with self.subTest("GNOME's title bar, without a maximise button"):
             self.assertTrue(window["decorated"])
             self.assertFalse(window["maximisable"])

@@ -79,11 +79,13 @@ def chord_script(keys):
 
 class GnomeSession(CompositorSession):
     """gnome-shell on one virtual monitor of `size` (WIDTHxHEIGHT, native pixels) at `scale`,
-    with the learner's text scaling `text_scaling`. What the program needs to reach it (the
-    Wayland and X11 displays, the session bus, the desktop's name) it sets in this process's
-    environment, and unsets QT_QPA_PLATFORM, as a learner's session has none."""
+    with the learner's text scaling `text_scaling` and mutter's `experimental` features: where
+    None, those that the release turns on by default, as a learner's GNOME has them. What the
+    program needs to reach it (the Wayland and X11 displays, the session bus, the desktop's name)
+    it sets in this process's environment, and unsets QT_QPA_PLATFORM, as a learner's session has
+    none."""
 
-    def __init__(self, size="1280x800", scale=1, text_scaling=1.0, experimental=()):
+    def __init__(self, size="1280x800", scale=1, text_scaling=1.0, experimental=None):
         super().__init__("GNOME", {"GSETTINGS_BACKEND": "keyfile", "XDG_SESSION_DESKTOP": "gnome"})
         self.width, self.height = map(int, size.split("x"))
         self.scale = scale
@@ -109,18 +111,19 @@ class GnomeSession(CompositorSession):
         (config / "monitors.xml").write_text(MONITORS.format(scale=scale, width=width, height=height))
         # The settings in a key file, which gnome-shell and gsd-xsettings both read, instead of
         # dconf. A title bar with every button, as Ubuntu's has, so that a maximise button
-        # would show. mutter's experimental features named outright, none unless asked for:
-        # Debian 13 turns on scale-monitor-framebuffer and xwayland-native-scaling for GNOME by
-        # default, Debian 12 neither, and the tests run the same way on both.
-        features = ", ".join(f"'{feature}'" for feature in experimental)
+        # would show. mutter's experimental features named outright where asked for, else left
+        # to the release: Debian 13 turns on scale-monitor-framebuffer and
+        # xwayland-native-scaling for GNOME by default, Debian 12 neither.
         settings = config / "glib-2.0/settings"
         settings.mkdir(parents=True)
-        (settings / "keyfile").write_text(
-            f"[org/gnome/shell]\nenabled-extensions=['{EXTENSION}']\n"
-            "welcome-dialog-last-shown-version='999'\n"
-            "[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
-            f"[org/gnome/desktop/interface]\ntext-scaling-factor={text_scaling}\n"
-            f"[org/gnome/mutter]\nexperimental-features=[{features}]\n")
+        keyfile = (f"[org/gnome/shell]\nenabled-extensions=['{EXTENSION}']\n"
+                   "welcome-dialog-last-shown-version='999'\n"
+                   "[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
+                   f"[org/gnome/desktop/interface]\ntext-scaling-factor={text_scaling}\n")
+        if experimental is not None:
+            features = ", ".join(f"'{feature}'" for feature in experimental)
+            keyfile += f"[org/gnome/mutter]\nexperimental-features=[{features}]\n"
+        (settings / "keyfile").write_text(keyfile)
         # gnome-shell needs a system bus; one of the session's own serves.
         self.environment["DBUS_SYSTEM_BUS_ADDRESS"] = self.start_bus(self.environment)
         self.log = self.home / "gnome-shell.log"
@@ -134,10 +137,13 @@ class GnomeSession(CompositorSession):
                 raise AssertionError(f"gnome-shell ended with {shell.returncode}: {self.last_error()}")
             return self.evaluate("true")
         wait_for("GNOME Shell in unsafe mode", shell_answers, COMPOSITOR_TIMEOUT)
+        self.experimental = self.evaluate(
+            "new imports.gi.Gio.Settings({schema_id: 'org.gnome.mutter'})"
+            ".get_strv('experimental-features')")
         layout = self.layout_mode()
-        if layout != LAYOUT_MODES["scale-monitor-framebuffer" in experimental]:
+        if layout != LAYOUT_MODES[self.logical_pixels]:
             raise AssertionError(f"mutter lays the monitors out in mode {layout}, with the "
-                                 f"experimental features {list(experimental)}")
+                                 f"experimental features {self.experimental}")
         self.environment["DISPLAY"] = self.evaluate('GLib.getenv("DISPLAY")')
         self.environment["XAUTHORITY"] = self.evaluate('GLib.getenv("XAUTHORITY")')
         self.enter()
@@ -157,6 +163,12 @@ class GnomeSession(CompositorSession):
         wait_for(f"gsd-xsettings to tell Xft.dpi {dpi}",
                  lambda: f"Xft.dpi:\\t{dpi}\\n" in subprocess.run(
                      ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True).stdout)
+
+    @property
+    def logical_pixels(self):
+        """Whether mutter scales the monitors' framebuffers, and so keeps every place and size in
+        logical pixels: a monitor's pixels divided by its scale."""
+        return "scale-monitor-framebuffer" in self.experimental
 
     def layout_mode(self):
         """How mutter lays out the monitors (LAYOUT_MODES), as its display configuration tells."""
