@@ -160,7 +160,7 @@ bool TForm1::showAlwaysChecked(AnswerField field) const {
 }
 
 void TForm1::setShowAlwaysHint(AnswerField field, const QString& hint) {
-    box(field)->setToolTip(hint);
+    box(field)->setHint(hint);
 }
 
 bool TForm1::hideModeChecked() const {

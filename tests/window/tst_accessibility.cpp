@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "WindowFixture.h"
-#include "study/AnswerFields.h"
 #include "window/controls/Announcement.h"
 
 #include <QAccessible>
@@ -139,7 +138,7 @@ private slots:
         }
     }
 
-    void aBoxsDescriptionTellsItsState_data() {
+    void aBoxReadsAsItsStateAlone_data() {
         QTest::addColumn<QList<BoxStep>>("steps");
         QTest::newRow("untouched") << QList<BoxStep>{};
         QTest::newRow("pointed at") << QList{BoxStep::Point};
@@ -150,9 +149,10 @@ private slots:
         QTest::newRow("pointed at, then clicked") << QList{BoxStep::Point, BoxStep::Click};
     }
 
-    // The hint tells the state as of the pointer's last movement; what assistive technology
-    // reads of the box never contradicts the box.
-    void aBoxsDescriptionTellsItsState() {
+    // The hint tells the state as of the pointer's last movement, and a description that
+    // follows the state can be read stale: assistive technology reads the box's name and state,
+    // and no text of either.
+    void aBoxReadsAsItsStateAlone() {
         QFETCH(QList<BoxStep>, steps);
         Window w;
         auto* box = w.get<QCheckBox>("ChkPresent");
@@ -160,7 +160,7 @@ private slots:
             take(w, box, step);
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
         QCOMPARE(access->state().checked, box->isChecked());
-        QCOMPARE(access->text(QAccessible::Description), showAlwaysHint(box->isChecked()));
+        QCOMPARE(access->text(QAccessible::Description), QString());
     }
 
     // The picture keeps no keyboard access, but assistive technology may press it, as the mouse

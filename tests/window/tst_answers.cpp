@@ -5,6 +5,9 @@
 
 #include "WindowFixture.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 using namespace tavolen;
 using namespace tavolen::test;
 
@@ -82,18 +85,44 @@ private slots:
     void spaceTogglesABoxAndItsHintFollows() {
         Window w;
         auto* box = w.get<ShowAlwaysBox>("ChkEnglish");
-        QVERIFY(box->toolTip().isEmpty());
+        QVERIFY(box->hint().isEmpty());
         QTest::mouseMove(box, QPoint(3, 3));
         QTest::mouseMove(box, QPoint(5, 5));
-        QCOMPARE(box->toolTip(), QStringLiteral("Show always = OFF"));
+        QCOMPARE(box->hint(), QStringLiteral("Show always = OFF"));
         w.click(w.get("RadHide"));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(box->isChecked());
         QCOMPARE(w.edit("EdtMeaning")->text(), QStringLiteral("bake"));
         QTest::mouseMove(box, QPoint(6, 6));
-        QCOMPARE(box->toolTip(), QStringLiteral("Show always = ON"));
+        QCOMPARE(box->hint(), QStringLiteral("Show always = ON"));
         QCOMPARE(w.focus(), box);
+    }
+
+    // The platform asks for the tooltip once the pointer has rested on the box: the hint as of
+    // the last movement, and none before the first.
+    void aBoxsHintShowsAsItsTooltip() {
+        Window w;
+        auto* box = w.get<ShowAlwaysBox>("ChkEnglish");
+        QVERIFY(!askForTooltip(box));
+        QTest::mouseMove(box, QPoint(4, 4));
+        QVERIFY(askForTooltip(box));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Show always = OFF"));
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::mouseMove(box, QPoint(6, 6));
+        QVERIFY(askForTooltip(box));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Show always = ON"));
+        QToolTip::hideText();
+    }
+
+private:
+    // Whether the box takes the request for its tooltip, as the platform sends it.
+    static bool askForTooltip(QWidget* box) {
+        const QPoint at(4, 4);
+        QHelpEvent request(QEvent::ToolTip, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &request);
+        return request.isAccepted();
     }
 };
 

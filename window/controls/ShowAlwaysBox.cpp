@@ -3,23 +3,39 @@
 
 #include "window/controls/ShowAlwaysBox.h"
 
-#include "study/AnswerFields.h"
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace tavolen {
 
 ShowAlwaysBox::ShowAlwaysBox(QWidget* parent) : QCheckBox(parent) {
     setMouseTracking(true);
-    describeState();
-    connect(this, &QCheckBox::toggled, this, &ShowAlwaysBox::describeState);
+}
+
+QString ShowAlwaysBox::hint() const {
+    return hint_;
+}
+
+void ShowAlwaysBox::setHint(const QString& hint) {
+    hint_ = hint;
+}
+
+// As QWidget shows its tool tip, with the hint in its place.
+bool ShowAlwaysBox::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QCheckBox::event(event);
+    if (hint_.isEmpty()) {
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint_, this, QRect(),
+                       toolTipDuration());
+    return true;
 }
 
 void ShowAlwaysBox::mouseMoveEvent(QMouseEvent* event) {
     QCheckBox::mouseMoveEvent(event);
     emit pointerMoved();
-}
-
-void ShowAlwaysBox::describeState() {
-    setAccessibleDescription(showAlwaysHint(isChecked()));
 }
 
 } // namespace tavolen

@@ -13,6 +13,7 @@ import time
 
 from gi.repository import Atspi, Gio, GLib
 
+from harness import config
 from harness.accessible import wait_for
 
 # Orca writes its debug file through a buffer: opened line-buffered, each line is there to read
@@ -56,7 +57,9 @@ def heard(said, text):
 
 class Orca:
     """Orca, started as a part of `x` (an XSession, whose display and buses it reaches through the
-    environment), with its settings, home, caches and debug file in a folder of that part's own."""
+    environment), with its settings, home and caches in a folder of that part's own. Its debug
+    file, every event it took and all it said, stays in the test's work folder (orca/), for
+    reading where a case fails."""
 
     def __init__(self, x):
         folder = x.folder("tavolen-orca-")
@@ -64,7 +67,7 @@ class Orca:
                           ("XDG_CACHE_HOME", ".cache"), ("XDG_RUNTIME_DIR", "run")):
             os.makedirs(os.path.join(folder, sub), mode=0o700, exist_ok=True)
             x.set(name, os.path.join(folder, sub))
-        self.debug_file = os.path.join(folder, "orca-debug.out")
+        self.debug_file = str(config.work_dir("orca") / "orca-debug.out")
         preferences = os.path.join(folder, "orca")
         os.makedirs(preferences)
         self.process = x.start([sys.executable, "-c", LINE_BUFFERED_ORCA, self.debug_file,
