@@ -41,7 +41,7 @@ private:
 // The real window, shown and activated, with its controls found by the names they carry. Its
 // picker draws what the test queues, then a sequence that the seed replays; the keys that reach
 // it are typed at `nowMs`, the window system's time, which only the test moves on, and so is the
-// latest key that the platform tells its input method took.
+// key that the platform tells its input method took for a commit.
 struct Window {
     ScriptedRandom random;
     std::unique_ptr<TForm1> form;
@@ -51,7 +51,7 @@ struct Window {
 
     explicit Window(tavolen::test::ScriptedRandom::Seed seed = {20261216})
         : random(seed), form(createForm(random)) {
-        list()->setLatestKeyTime([this] { return nowMs; });
+        list()->setKeyTimeAfter([this](std::optional<quint64>) { return nowMs; });
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))

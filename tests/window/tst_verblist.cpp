@@ -4,12 +4,14 @@
 // The verb list in the window: its order, the keys and the mouse that select, its type-ahead.
 
 #include "WindowFixture.h"
+#include "window/controls/PlatformKeyTime.h"
 #include "window/controls/TypeAhead.h"
 
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QStyle>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace tavolen;
 using namespace tavolen::test;
@@ -224,8 +226,9 @@ private slots:
     }
 
     // What the learner typed when, against when the program, busy, handles it. Each step:
-    // "key:" a letter or "commit:" an input method's text, "@" the window system's time of its
-    // key, or "stall", the program busy for longer than the delay before it handles the next.
+    // "key:" a letter that reaches the list, "took" a key that the input method took, each with
+    // "@" the window system's time of its key; "commit:" an input method's text, which carries no
+    // time; or "stall", the program busy for longer than the delay before it handles the next.
     void thePauseIsTheLearnersNotTheProgramsHandling_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("selected");
@@ -234,15 +237,18 @@ private slots:
         QTest::newRow("keys with a pause handled at once")
             << QStringList{"key:w@0", "key:e@700"} << "wägen";
         QTest::newRow("a quick commit handled after a stall")
-            << QStringList{"key:m@0", "stall", "commit:ü@100"} << "müssen";
+            << QStringList{"key:m@0", "took@100", "stall", "commit:ü"} << "müssen";
         QTest::newRow("a commit after a pause handled at once")
-            << QStringList{"key:m@0", "commit:ü@700"} << "überwinden";
-        // The input method commits while the event of its last key is handled, before the keys
-        // typed just before it that wait in Qt's queue.
-        QTest::newRow("a commit handed over before the key typed first")
-            << QStringList{"commit:ä@100", "key:w@0"} << "wägen";
+            << QStringList{"key:m@0", "took@700", "commit:ü"} << "überwinden";
+        // ibus commits over its own connection, after the program may have read later keys.
+        QTest::newRow("a quick commit handled once a key typed after a pause is read")
+            << QStringList{"key:m@0", "took@100", "took@900", "commit:ü"} << "müssen";
+        QTest::newRow("a commit typed first")
+            << QStringList{"took@5000", "commit:ü", "key:b@5100"} << "überwinden";
         QTest::newRow("across the wrap of the 32-bit clock")
             << QStringList{"key:w@4294967200", "stall", "key:e@4"} << "weben";
+        QTest::newRow("a commit across the wrap of the 32-bit clock")
+            << QStringList{"key:m@4294967200", "took@4", "commit:ü"} << "müssen";
     }
 
     void thePauseIsTheLearnersNotTheProgramsHandling() {
@@ -251,21 +257,22 @@ private slots:
         VerbListBox list;
         for (const char* verb : {"müssen", "überwinden", "wägen", "waschen", "weben"})
             list.addSorted(QString::fromUtf8(verb));
-        quint64 platformKeyAtMs = 0;
-        list.setLatestKeyTime([&] { return platformKeyAtMs; });
+        PlatformKeyTime platform;
+        list.setKeyTimeAfter([&](std::optional<quint64> ms) { return platform.firstAfter(ms); });
         for (const QString& step : steps) {
             if (step == u"stall") {
                 QTest::qSleep(int(TypeAhead::DelayMs) * 3 / 2);
                 continue;
             }
             const QString text = step.section(u':', 1).section(u'@', 0, 0);
-            platformKeyAtMs = step.section(u'@', 1).toULongLong();
+            if (step.contains(u'@'))
+                platform.record(quint32(step.section(u'@', 1).toULongLong()));
             if (step.startsWith(u"key:")) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (text[0].unicode() - u'a'),
                               Qt::NoModifier, text);
-                key.setTimestamp(platformKeyAtMs);
+                key.setTimestamp(step.section(u'@', 1).toULongLong());
                 QCoreApplication::sendEvent(&list, &key);
-            } else {
+            } else if (step.startsWith(u"commit:")) {
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
                 QCoreApplication::sendEvent(&list, &commit);
@@ -273,6 +280,27 @@ private slots:
         }
         QVERIFY(list.itemIndex() >= 0);
         QCOMPARE(list.item(list.itemIndex())->text(), selected);
+    }
+
+    // Qt's compose input method commits while the window system's event of the key that
+    // completes the sequence is handled, before the keys typed just before it, which wait in
+    // Qt's queue.
+    void aCommitComesAfterTheKeysTypedBeforeIt() {
+        Window w;
+        PlatformKeyTime platform;
+        w.list()->setKeyTimeAfter(
+            [&](std::optional<quint64> ms) { return platform.firstAfter(ms); });
+        w.list()->setFocus();
+        w.nowMs = 1000;
+        platform.record(1000);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            w.form->windowHandle(), 1000, QEvent::KeyPress, Qt::Key_W, Qt::NoModifier,
+            QStringLiteral("w"));
+        platform.record(1100);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("e"));
+        QCoreApplication::sendEvent(w.list(), &commit);
+        QCOMPARE(w.list()->item(w.list()->itemIndex())->text(), QStringLiteral("weben"));
     }
 
     void everyInfinitiveFitsTheList() {

@@ -3,30 +3,22 @@
 
 #include "window/controls/TypeAhead.h"
 
+#include "window/controls/KeyClock.h"
+
 #include <algorithm>
 
 namespace tavolen {
 
-namespace {
-
-// How long after `earlier` `later` was typed: the difference modulo 2^32, read as signed, right
-// across the clock's wrap and negative where `later` was typed first.
-qint32 sinceMs(quint32 earlier, quint32 later) {
-    return qint32(later - earlier);
-}
-
-} // namespace
-
 const QString& TypeAhead::type(QChar character, quint64 atMs) {
     const Typed typed{character, quint32(atMs)};
-    if (!run_.isEmpty() && sinceMs(run_.back().atMs, typed.atMs) >= DelayMs)
+    if (!run_.isEmpty() && msBetween(run_.back().atMs, typed.atMs) >= DelayMs)
         run_.clear();
-    if (!run_.isEmpty() && sinceMs(typed.atMs, run_.front().atMs) >= DelayMs)
+    if (!run_.isEmpty() && msBetween(typed.atMs, run_.front().atMs) >= DelayMs)
         return search_; // typed before a pause that has started the search afresh since
     // After every character typed no later.
     const auto place =
         std::upper_bound(run_.begin(), run_.end(), typed, [](const Typed& one, const Typed& other) {
-            return sinceMs(other.atMs, one.atMs) < 0;
+            return msBetween(other.atMs, one.atMs) < 0;
         });
     run_.insert(place, typed);
     search_.clear();

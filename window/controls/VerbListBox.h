@@ -39,11 +39,13 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
-    // The window system's time in milliseconds of the latest key that it delivered, also of one
-    // that the input method took, or none where the platform does not tell: an input method's
-    // commit, which carries no time, was typed then. Unless set, what PlatformKeyTime reads.
-    using KeyTime = std::function<std::optional<quint64>()>;
-    void setLatestKeyTime(KeyTime keyTime) { latestKeyTime_ = std::move(keyTime); }
+    // The window system's time in milliseconds of the first key that it delivered after the key
+    // at the time given (or of the first of all, without one), also of one that the input method
+    // took, or none where the platform does not tell: an input method's commit, which carries no
+    // time, was typed with the key after the last one that reached the list before it. Unless
+    // set, what PlatformKeyTime reads.
+    using KeyTimeAfter = std::function<std::optional<quint64>(std::optional<quint64>)>;
+    void setKeyTimeAfter(KeyTimeAfter keyTime) { keyTimeAfter_ = std::move(keyTime); }
 
     // The type-ahead: the item view's own search, which it is handed every typed text, from the
     // keys and from the input method, replaced by one that keeps to the list's order and delay.
@@ -72,9 +74,9 @@ private:
 
     TypeAhead typeAhead_;
     PlatformKeyTime platformKeyTime_;
-    KeyTime latestKeyTime_;
+    KeyTimeAfter keyTimeAfter_;
     // The window system's time of the key last delivered to the list, and of what it types.
-    quint64 lastKeyAtMs_ = 0;
+    std::optional<quint64> lastKeyAtMs_;
     quint64 typedAtMs_ = 0;
     int itemHeight_ = 21;
     bool selectingFromCode_ = false;
