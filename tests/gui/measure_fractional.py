@@ -1,12 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Tavolen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Measures the window at GNOME's fractional 150 % (mutter's scale-monitor-framebuffer, a
-1920 x 1200 monitor): for the program's own choice (X11) and for QT_QPA_PLATFORM=wayland, the
-window's frame, Xwayland's screen and Xft.dpi, a capture of the screen (org.gnome.Shell.Screenshot)
-and the number of colours in the first two rows of the verb list, 200 x 80 device pixels: text
-scaled up from 100 % is blurred into many more shades than text drawn at a higher density.
+"""Measures the window at GNOME's fractional 150 % (a 1920 x 1200 monitor, with mutter's
+experimental features named after the folder, or else those that the release turns on by default:
+Debian 13 turns on scale-monitor-framebuffer and xwayland-native-scaling, Debian 12 neither, where
+a learner must name scale-monitor-framebuffer to get 150 %): for the program's own choice (X11)
+and for QT_QPA_PLATFORM=wayland, the window's frame, Xwayland's screen and Xft.dpi, a capture of
+the screen (org.gnome.Shell.Screenshot) and the number of colours in the first two rows of the
+verb list, 200 x 80 device pixels: text scaled up from 100 % is blurred into many more shades than
+text drawn at a higher density.
 
-Run from tests/gui with TAVOLEN_PROGRAM set: /usr/bin/python3 measure_fractional.py FOLDER"""
+Run from tests/gui with TAVOLEN_PROGRAM set:
+/usr/bin/python3 measure_fractional.py FOLDER [FEATURE...]"""
 import os
 import subprocess
 import sys
@@ -21,9 +25,10 @@ SCALE = 1.5
 LIST = (26, 24)
 
 
-def main(folder):
-    session = GnomeSession(size="1920x1200", scale=SCALE, experimental=["scale-monitor-framebuffer"])
+def main(folder, features):
+    session = GnomeSession(size="1920x1200", scale=SCALE, experimental=features or None)
     try:
+        print("mutter's experimental features", session.experimental)
         print("Xwayland's screen", x11.run("xwininfo", "-root").split("geometry ")[1].split()[0],
               "; RESOURCE_MANAGER", x11.output("xprop", "-root", "RESOURCE_MANAGER")[:40])
         for platform in ("", "wayland"):
@@ -50,4 +55,4 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2:])

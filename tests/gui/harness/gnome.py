@@ -6,6 +6,7 @@ and the text scaling, and private session and system buses. The window is read, 
 given, through the shell's own JavaScript (org.gnome.Shell.Eval), which answers only in unsafe
 mode: a small extension in the session's data folder turns that on."""
 import json
+import math
 import subprocess
 
 from harness.compositor import WAYLAND_DISPLAY, CompositorSession
@@ -91,7 +92,7 @@ class GnomeSession(CompositorSession):
         self.scale = scale
         try:
             self.start_shell(size, scale, text_scaling, experimental)
-            self.start_xsettings(round(96 * text_scaling * (scale if scale == int(scale) else 1)))
+            self.start_xsettings(round(96 * text_scaling * self.x11_scale()))
         except BaseException:
             self.stop()
             raise
@@ -169,6 +170,14 @@ class GnomeSession(CompositorSession):
         """Whether mutter scales the monitors' framebuffers, and so keeps every place and size in
         logical pixels: a monitor's pixels divided by its scale."""
         return "scale-monitor-framebuffer" in self.experimental
+
+    def x11_scale(self):
+        """The scale that X11 clients draw at: the monitor's, where mutter lays the monitors out in
+        their own pixels (an integer there); where it scales the framebuffers, 1, or with
+        xwayland-native-scaling the monitor's rounded up, which mutter then scales down."""
+        if not self.logical_pixels:
+            return self.scale if self.scale == int(self.scale) else 1
+        return math.ceil(self.scale) if "xwayland-native-scaling" in self.experimental else 1
 
     def layout_mode(self):
         """How mutter lays out the monitors (LAYOUT_MODES), as its display configuration tells."""
