@@ -177,5 +177,10 @@ class KWinSession(CompositorSession):
         self.fake_input(*[word for chord in keys for word in chord_actions(chord.split("+"))])
 
     def click(self, x, y):
-        """A click of the primary button at x, y in KWin's logical coordinates."""
-        self.fake_input("move", x, y, "down", "up")
+        """A click of the primary button at x, y in KWin's logical coordinates, once KWin has the
+        pointer there: on a busy machine a click sent with the move did not reach the title bar's
+        close button."""
+        self.fake_input("move", x, y)
+        wait_for(f"KWin's pointer at {x},{y}", lambda: self.evaluate(
+            "[workspace.cursorPos.x, workspace.cursorPos.y]") == [x, y])
+        self.fake_input("down", "up")
