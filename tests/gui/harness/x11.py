@@ -51,10 +51,13 @@ def shown_window(pid):
     return wait_for("the program's window", lambda: window_of(pid))
 
 
-def active_window_of(pid):
+def active_window_of(pid, ask=False):
     """Waits until the window of the process `pid` is shown, active and holds the keyboard focus,
-    and returns it."""
+    and returns it; with `ask`, asks the window manager to activate it once it is shown (where the
+    window manager activated it already, the request changes nothing)."""
     window = shown_window(pid)
+    if ask:
+        xdotool("windowactivate", window)
     wait_for("the window to be active", lambda: active_window() == window)
     wait_for("the window to hold the focus", lambda: focused_window() == window)
     return window

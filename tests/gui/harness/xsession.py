@@ -30,9 +30,11 @@ def xvfb(size):
 WINDOW_MANAGERS = {
     "openbox": {"command": ["openbox"]},
     # xfwm4 tells that it manages the screen before it has set up its focus, and a window mapped in
-    # between is never activated; it sets the root's active window once it has.
+    # between is never activated; it sets the root's active window once it has. Even then it
+    # leaves a window that it maps without the focus now and then, a GTK window as well as the
+    # program's (2 to 4 starts in 100, 4.18 and 4.20 alike), so the session asks it to activate.
     "xfwm4": {"command": ["xfwm4", "--compositor=off"], "bus": True,
-              "settled": "_NET_ACTIVE_WINDOW"},
+              "settled": "_NET_ACTIVE_WINDOW", "ask_to_activate": True},
     "metacity": {"command": ["metacity", "--compositor=none", "--sm-disable"], "bus": True},
     "icewm": {"command": ["icewm"]},
     # fluxbox tells each setting that it takes the default of, some hundred lines at each start.
@@ -65,6 +67,9 @@ class XSession:
         """`window_manager` is None or the name of one of WINDOW_MANAGERS."""
         self.processes = []
         self.folders = []
+        # Whether a window that the program maps must be activated on request, as a learner
+        # clicks it, because the window manager does not always activate it by itself.
+        self.ask_to_activate = False
         self.replaced = {}
         try:
             if server:
@@ -104,6 +109,7 @@ class XSession:
             environment["DBUS_SESSION_BUS_ADDRESS"] = self.start_bus(environment)
         process = self.start(manager["command"], show_errors=not manager.get("quiet"), env=environment)
         wait_for(f"the window manager {name}", lambda: process.poll() is None and is_managing())
+        self.ask_to_activate = manager.get("ask_to_activate", False)
         if "settled" in manager:
             wait_for(f"the window manager {name} to settle",
                      lambda: has_root_property(manager["settled"]))
