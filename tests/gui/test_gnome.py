@@ -31,8 +31,7 @@ class WindowChecks(SessionWindow):
     def frame(self):
         """The window's frame as mutter keeps it, in the monitor's pixels: a mutter that scales
         the monitors' framebuffers (Debian 13's default) keeps logical pixels."""
-        factor = self.x.scale if self.x.logical_pixels else 1
-        return [value * factor for value in self.window()["frame"]]
+        return [value * self.x.pixels_per_unit for value in self.window()["frame"]]
 
     def centred_place(self, frame):
         """Where a frame stands centred, with the halves rounded down, never before the top-left."""
@@ -43,8 +42,7 @@ class WindowChecks(SessionWindow):
         """Whether the frame stands where the program centres it; where mutter keeps logical
         pixels, on the nearest place that it can keep (a centre at an odd pixel of a monitor at
         200 % is half a logical pixel)."""
-        grid = self.x.scale if self.x.logical_pixels else 1
-        return all(abs(place - centred) < grid
+        return all(abs(place - centred) < self.x.pixels_per_unit
                    for place, centred in zip(frame[:2], self.centred_place(frame)))
 
     def framed_at_scale(self, frame):

@@ -171,6 +171,12 @@ class GnomeSession(CompositorSession):
         logical pixels: a monitor's pixels divided by its scale."""
         return "scale-monitor-framebuffer" in self.experimental
 
+    @property
+    def pixels_per_unit(self):
+        """How many of the monitor's pixels one of mutter's places and sizes counts: its scale
+        where mutter keeps logical pixels, else 1."""
+        return self.scale if self.logical_pixels else 1
+
     def x11_scale(self):
         """The scale that X11 clients draw at: the monitor's, where mutter lays the monitors out in
         their own pixels (an integer there); where it scales the framebuffers, 1, or with
