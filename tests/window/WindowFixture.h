@@ -51,7 +51,7 @@ struct Window {
 
     explicit Window(tavolen::test::ScriptedRandom::Seed seed = {20261216})
         : random(seed), form(createForm(random)) {
-        list()->setKeyTimeAfter([this](std::optional<quint64>) { return nowMs; });
+        list()->setCommitTime([this](std::optional<quint64>) { return nowMs; });
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))

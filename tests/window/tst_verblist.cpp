@@ -4,8 +4,8 @@
 // The verb list in the window: its order, the keys and the mouse that select, its type-ahead.
 
 #include "WindowFixture.h"
-#include "window/controls/PlatformKeyTime.h"
 #include "window/controls/TypeAhead.h"
+#include "window/desktop/PlatformKeyTime.h"
 
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -228,7 +228,10 @@ private slots:
     // What the learner typed when, against when the program, busy, handles it. Each step:
     // "key:" a letter that reaches the list, "took" a key that the input method took, each with
     // "@" the window system's time of its key; "commit:" an input method's text, which carries no
-    // time; or "stall", the program busy for longer than the delay before it handles the next.
+    // time, committed while the window system's event of the key last taken is handled, as Qt's
+    // compose input method does, or "ibus:" the same committed later from the event loop, as an
+    // input method of its own process does; or "stall", the program busy for longer than the
+    // delay before it handles the next.
     void thePauseIsTheLearnersNotTheProgramsHandling_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("selected");
@@ -241,8 +244,12 @@ private slots:
         QTest::newRow("a commit after a pause handled at once")
             << QStringList{"key:m@0", "took@700", "commit:ü"} << "überwinden";
         // ibus commits over its own connection, after the program may have read later keys.
-        QTest::newRow("a quick commit handled once a key typed after a pause is read")
-            << QStringList{"key:m@0", "took@100", "took@900", "commit:ü"} << "müssen";
+        QTest::newRow("a quick ibus commit handled once a key typed after a pause is read")
+            << QStringList{"key:m@0", "took@100", "took@900", "ibus:ü"} << "müssen";
+        QTest::newRow("a quick ibus commit handled after a stall")
+            << QStringList{"key:m@0", "took@100", "stall", "ibus:ü"} << "müssen";
+        QTest::newRow("an ibus commit after a pause")
+            << QStringList{"key:m@0", "took@700", "ibus:ü"} << "überwinden";
         QTest::newRow("a commit typed first")
             << QStringList{"took@5000", "commit:ü", "key:b@5100"} << "überwinden";
         QTest::newRow("across the wrap of the 32-bit clock")
@@ -258,7 +265,7 @@ private slots:
         for (const char* verb : {"müssen", "überwinden", "wägen", "waschen", "weben"})
             list.addSorted(QString::fromUtf8(verb));
         PlatformKeyTime platform;
-        list.setKeyTimeAfter([&](std::optional<quint64> ms) { return platform.firstAfter(ms); });
+        list.setCommitTime([&](std::optional<quint64> ms) { return platform.commitTime(ms); });
         for (const QString& step : steps) {
             if (step == u"stall") {
                 QTest::qSleep(int(TypeAhead::DelayMs) * 3 / 2);
@@ -276,6 +283,18 @@ private slots:
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
                 QCoreApplication::sendEvent(&list, &commit);
+            } else if (step.startsWith(u"ibus:")) {
+                bool committed = false;
+                QMetaObject::invokeMethod(
+                    &list,
+                    [&] {
+                        QInputMethodEvent commit;
+                        commit.setCommitString(text);
+                        QCoreApplication::sendEvent(&list, &commit);
+                        committed = true;
+                    },
+                    Qt::QueuedConnection);
+                QTRY_VERIFY(committed);
             }
         }
         QVERIFY(list.itemIndex() >= 0);
@@ -288,8 +307,7 @@ private slots:
     void aCommitComesAfterTheKeysTypedBeforeIt() {
         Window w;
         PlatformKeyTime platform;
-        w.list()->setKeyTimeAfter(
-            [&](std::optional<quint64> ms) { return platform.firstAfter(ms); });
+        w.list()->setCommitTime([&](std::optional<quint64> ms) { return platform.commitTime(ms); });
         w.list()->setFocus();
         w.nowMs = 1000;
         platform.record(1000);
@@ -300,7 +318,7 @@ private slots:
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("e"));
         QCoreApplication::sendEvent(w.list(), &commit);
-        QCOMPARE(w.list()->item(w.list()->itemIndex())->text(), QStringLiteral("weben"));
+        QTRY_COMPARE(w.list()->item(w.list()->itemIndex())->text(), QStringLiteral("weben"));
     }
 
     void everyInfinitiveFitsTheList() {

@@ -4,6 +4,8 @@
 // The window as a whole: how it opens, its fixed size, its one activation.
 
 #include "WindowFixture.h"
+#include "window/desktop/FixedSizeKeeper.h"
+#include "window/desktop/WindowSystem.h"
 
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -40,6 +42,24 @@ void giveStates(QWindow& window, Qt::WindowStates states) {
     QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
         &window, states);
 }
+
+// A window system that asks for a given state to go off only after a frame drawn in it, as one
+// compositor needs; the plain one takes it off at once.
+class FrameFirstWindowSystem : public WindowSystem {
+public:
+    bool withdrawsGivenStateAfterFrame() const override { return true; }
+};
+
+// A fixed-size window as the form is, kept on the window system given.
+struct KeptWindow {
+    explicit KeptWindow(const WindowSystem& system) {
+        widget.resize(562, 484);
+        new FixedSizeKeeper(widget, system);
+        widget.show();
+    }
+
+    QWidget widget;
+};
 
 } // namespace
 
@@ -97,21 +117,36 @@ private slots:
         QCOMPARE(w.form->size(), QSize(562, 484));
     }
 
-    void aGivenStateGoesOffAfterAFrameDrawnInIt_data() { maximisingLeavesTheWindowAsItIs_data(); }
+    void aGivenStateGoesOff_data() {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::addColumn<bool>("afterFrame");
+        for (const auto& [name, state] : {std::pair{"maximised", Qt::WindowMaximized},
+                                          std::pair{"full screen", Qt::WindowFullScreen}}) {
+            QTest::addRow("%s, at once", name) << state << false;
+            QTest::addRow("%s, after a frame", name) << state << true;
+        }
+    }
 
-    void aGivenStateGoesOffAfterAFrameDrawnInIt() {
+    void aGivenStateGoesOff() {
         // As a window manager or compositor gives the state when it enlarges the window. KWin 6
         // puts a window back where it stood only where the frame drawn in the state came before
-        // the state went off.
+        // the state went off; elsewhere no frame need come, and none may be waited for.
         QFETCH(Qt::WindowState, state);
-        Window w;
-        QWindow* window = w.form->windowHandle();
-        StatesAtPaint painted(*w.form);
+        QFETCH(bool, afterFrame);
+        const FrameFirstWindowSystem frameFirst;
+        const WindowSystem plain;
+        KeptWindow kept(afterFrame ? frameFirst : plain);
+        QWindow* window = kept.widget.windowHandle();
+        StatesAtPaint painted(kept.widget);
         giveStates(*window, state);
-        QCOMPARE(window->windowStates(), Qt::WindowStates(state));
-        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
-        QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
-        QCOMPARE(w.form->size(), QSize(562, 484));
+        if (afterFrame) {
+            QCOMPARE(window->windowStates(), Qt::WindowStates(state));
+            QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+            QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
+        } else {
+            QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        }
+        QCOMPARE(kept.widget.size(), QSize(562, 484));
     }
 
     void aStateGivenWhereNoFrameComesGoesOffAtOnce_data() {
@@ -129,16 +164,18 @@ private slots:
 
     void aStateGivenWhereNoFrameComesGoesOffAtOnce() {
         // A minimised window (an X11 window manager unmaps it) and a hidden one draw no frame:
-        // the state goes off at once, without one, rather than stay on until the window is shown.
+        // where the state would wait for one, it goes off at once, without one, rather than stay
+        // on until the window is shown.
         QFETCH(Qt::WindowStates, given);
         QFETCH(bool, hiddenAfterwards);
         QFETCH(Qt::WindowStates, left);
-        Window w;
-        QWindow* window = w.form->windowHandle();
-        StatesAtPaint painted(*w.form);
+        const FrameFirstWindowSystem frameFirst;
+        KeptWindow kept(frameFirst);
+        QWindow* window = kept.widget.windowHandle();
+        StatesAtPaint painted(kept.widget);
         giveStates(*window, given);
         if (hiddenAfterwards)
-            w.form->hide();
+            kept.widget.hide();
         QCOMPARE(window->windowStates(), left);
         QVERIFY2(!painted.states.contains(given), "a frame drawn in the given state");
     }

@@ -10,14 +10,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace tavolen {
 
 VerbListBox::VerbListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    keyTimeAfter_ = [this](std::optional<quint64> ms) { return platformKeyTime_.firstAfter(ms); };
+    commitTime_ = [this](std::optional<quint64> ms) { return platformKeyTime_.commitTime(ms); };
 }
 
 void VerbListBox::addSorted(const QString& text) {
@@ -115,15 +114,9 @@ void VerbListBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void VerbListBox::inputMethodEvent(QInputMethodEvent* event) {
-    // Qt's compose input method commits while the window system's event of the key that
-    // completes the sequence is handled, before the keys typed just before it, which wait in
-    // Qt's queue: they are handled first. ibus commits over its own connection, in the order of
-    // the keys that it lets through, which reach the list at once.
-    QWindowSystemInterface::flushWindowSystemEvents();
-    // Typed with the key that the input method took after the last one that reached the list.
-    // Where the platform tells no such time, the key last delivered comes nearest: the dead
-    // key's release.
-    typedAtMs_ = keyTimeAfter_(lastKeyAtMs_).value_or(lastKeyAtMs_.value_or(0));
+    // The type-ahead counts the characters in the order typed. Where the platform tells no
+    // such time, the key last delivered comes nearest: the dead key's release.
+    typedAtMs_ = commitTime_(lastKeyAtMs_).value_or(lastKeyAtMs_.value_or(0));
     QListWidget::inputMethodEvent(event);
 }
 

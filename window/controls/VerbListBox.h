@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "window/controls/PlatformKeyTime.h"
 #include "window/controls/TypeAhead.h"
+#include "window/desktop/PlatformKeyTime.h"
 
 #include <QListWidget>
 #include <functional>
@@ -39,13 +39,11 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
-    // The window system's time in milliseconds of the first key that it delivered after the key
-    // at the time given (or of the first of all, without one), also of one that the input method
-    // took, or none where the platform does not tell: an input method's commit, which carries no
-    // time, was typed with the key after the last one that reached the list before it. Unless
-    // set, what PlatformKeyTime reads.
-    using KeyTimeAfter = std::function<std::optional<quint64>(std::optional<quint64>)>;
-    void setKeyTimeAfter(KeyTimeAfter keyTime) { keyTimeAfter_ = std::move(keyTime); }
+    // When the text that an input method commits now was typed, in the window system's
+    // milliseconds, given the time of the last key that reached the list, or none where the
+    // platform does not tell. Unless set, what PlatformKeyTime reads.
+    using CommitTime = std::function<std::optional<quint64>(std::optional<quint64>)>;
+    void setCommitTime(CommitTime commitTime) { commitTime_ = std::move(commitTime); }
 
     // The type-ahead: the item view's own search, which it is handed every typed text, from the
     // keys and from the input method, replaced by one that keeps to the list's order and delay.
@@ -74,7 +72,7 @@ private:
 
     TypeAhead typeAhead_;
     PlatformKeyTime platformKeyTime_;
-    KeyTimeAfter keyTimeAfter_;
+    CommitTime commitTime_;
     // The window system's time of the key last delivered to the list, and of what it types.
     std::optional<quint64> lastKeyAtMs_;
     quint64 typedAtMs_ = 0;

@@ -3,10 +3,8 @@
 
 #include "window/desktop/DesktopPlacement.h"
 
-#include "window/desktop/FrameExtents.h"
-#include "window/desktop/NativeGeometry.h"
-#include "window/desktop/NativePosition.h"
 #include "window/desktop/Placement.h"
+#include "window/desktop/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,7 +47,7 @@ bool DesktopPlacement::holdsBack(bool visible) {
         return false;
     // The window's own platform window, not mapped yet, of which the window manager is asked.
     window_.winId();
-    if (!requestFrameExtents(*window_.windowHandle()))
+    if (!system_.requestFrameExtents(*window_.windowHandle()))
         return false;
     state_ = State::AskingFrame;
     answerLimit_.start();
@@ -68,19 +66,19 @@ bool DesktopPlacement::nativeEventFilter(const QByteArray& eventType, void* mess
     const QWindow* window = window_.windowHandle();
     if (!window)
         return false;
-    if (isFrameExtentsChange(eventType, message, *window)) {
+    if (system_.isFrameExtentsChange(eventType, message, *window)) {
         if (state_ == State::AskingFrame) {
             showAsAsked();
             return false;
         }
-        const std::optional<QMargins> frame = frameExtents(*window);
-        if (state_ == State::Shown && recentring_.frameChanged(frame, isEnlargedNatively(*window)))
+        const std::optional<QMargins> frame = system_.frameExtents(*window);
+        if (state_ == State::Shown && recentring_.frameChanged(frame, system_.isEnlarged(*window)))
             place(*frame);
     } else if (state_ == State::Shown && recentring_.following() &&
-               isConfigureChange(eventType, message, *window)) {
-        const std::optional<QPoint> topLeft = clientTopLeftNatively(*window);
-        const std::optional<QMargins> frame = frameExtents(*window);
-        if (topLeft && recentring_.moved(*topLeft, frame, isEnlargedNatively(*window)))
+               system_.isConfigureChange(eventType, message, *window)) {
+        const std::optional<QPoint> topLeft = system_.clientTopLeft(*window);
+        const std::optional<QMargins> frame = system_.frameExtents(*window);
+        if (topLeft && recentring_.moved(*topLeft, frame, system_.isEnlarged(*window)))
             place(*frame);
     }
     return false;
@@ -91,7 +89,7 @@ bool DesktopPlacement::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show && state_ != State::Shown) {
             // Placed before the window is first mapped, with the frame that the window manager
             // told where it did, the window shows in its place at once.
-            const std::optional<QMargins> frame = frameExtents(*window_.windowHandle());
+            const std::optional<QMargins> frame = system_.frameExtents(*window_.windowHandle());
             state_ = State::Shown;
             place(frame.value_or(QMargins()));
             awaitingFrame_ = !frame;
@@ -101,7 +99,7 @@ bool DesktopPlacement::eventFilter(QObject* watched, QEvent* event) {
             // tells no frame, the frame is the one that Qt knows.
             if (awaitingFrame_) {
                 const QWindow& window = *window_.windowHandle();
-                place(frameExtents(window).value_or(qtFrameExtents(window)));
+                place(system_.frameExtents(window).value_or(qtFrameExtents(window)));
             }
         }
     }
@@ -116,7 +114,7 @@ void DesktopPlacement::place(const QMargins& frame) {
     // The client area's geometry, not the frame's position: the widget's own record of its frame
     // may still be the empty one of before the window manager framed the window.
     window_.setGeometry(QRect(place.logical, window_.size()));
-    moveNatively(window, place.native);
+    system_.move(window, place.native);
 }
 
 } // namespace tavolen

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window/desktop/Recentring.h"
+#include "window/desktop/WindowSystem.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
@@ -43,6 +44,7 @@ private:
     void place(const QMargins& frame);
 
     QWidget& window_;
+    const WindowSystem& system_ = WindowSystem::current();
     enum class State { Hidden, AskingFrame, Showing, Shown };
     State state_ = State::Hidden;
     QTimer answerLimit_; // how long the window waits for a window manager that said it tells

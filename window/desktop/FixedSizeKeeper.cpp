@@ -3,7 +3,7 @@
 
 #include "window/desktop/FixedSizeKeeper.h"
 
-#include "window/desktop/NativeGeometry.h"
+#include "window/desktop/WindowSystem.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -17,8 +17,9 @@ constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen
 
 } // namespace
 
-FixedSizeKeeper::FixedSizeKeeper(QWidget& window)
-    : QObject(&window), window_(window), size_(window.size()), ratio_(window.devicePixelRatioF()) {
+FixedSizeKeeper::FixedSizeKeeper(QWidget& window, const WindowSystem& system)
+    : QObject(&window), window_(window), system_(system), size_(window.size()),
+      ratio_(window.devicePixelRatioF()) {
     window_.setFixedSize(size_);
     // Qt's X11 platform sends the size increment of one device-independent pixel, in native
     // pixels (2 at 150 %), and, unless told, a base size of -1 in native pixels (-2 at 150 %),
@@ -62,14 +63,12 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
 
 void FixedSizeKeeper::followGivenState(Qt::WindowStates states) {
     given_ = states;
-    // The state goes off once the window has drawn a frame in it, which answers the compositor.
-    // KWin 6 puts a window back where it stood before a full screen only when the full screen's
-    // frame has come before the state is taken off; a frame at the window's own size that comes
-    // after it is placed where the full screen began, at 0,0.
     withdrawAfterFrame_ = false;
     if (!(states & Enlarged))
         return;
-    if (window_.isVisible() && !(states & Qt::WindowMinimized)) {
+    if (!system_.withdrawsGivenStateAfterFrame()) {
+        withdrawGivenState();
+    } else if (window_.isVisible() && !(states & Qt::WindowMinimized)) {
         withdrawAfterFrame_ = true;
         window_.update();
     } else {
@@ -100,10 +99,9 @@ void FixedSizeKeeper::withdrawAskedState() {
 }
 
 void FixedSizeKeeper::withdrawAsked(Qt::WindowStates states) {
-    // Qt's title bar on Wayland offers maximising all the same, and its request goes out at once.
     QWindow& handle = *window_.windowHandle();
     const Qt::WindowStates asked = handle.windowStates() & states & ~given_;
-    if (asked && withdrawNatively(handle, asked))
+    if (asked && system_.withdrawAsked(handle, asked))
         handle.setWindowStates(handle.windowStates() & ~asked);
 }
 
@@ -114,10 +112,10 @@ void FixedSizeKeeper::restoreSize() {
         // maximised, the state follows, and the window manager gives back the window's size and
         // place when the state is taken off again: a size sent now would become the size that it
         // gives back, at the enlarged window's place.
-        if (isEnlargedNatively(*window_.windowHandle()))
+        if (system_.isEnlarged(*window_.windowHandle()))
             return;
         // Only the size goes back: Qt would send the position it last knew with it.
-        if (resizeNatively(*window_.windowHandle(), size_ * ratio))
+        if (system_.resize(*window_.windowHandle(), size_ * ratio))
             return;
     }
     // The platform has kept the native size at the new density. Resizing sends the size, and the

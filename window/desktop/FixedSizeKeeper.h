@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "window/desktop/WindowSystem.h"
+
 #include <QObject>
 #include <QSize>
 
@@ -20,8 +22,8 @@ class FixedSizeKeeper : public QObject {
     Q_OBJECT
 
 public:
-    // Fixes `window` at its current size and keeps it there.
-    explicit FixedSizeKeeper(QWidget& window);
+    // Fixes `window` at its current size and keeps it there, on `system`.
+    explicit FixedSizeKeeper(QWidget& window, const WindowSystem& system = WindowSystem::current());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +39,7 @@ private:
     void restoreSize();
 
     QWidget& window_;
+    const WindowSystem& system_;
     QSize size_;
     qreal ratio_;
     // The states that the window system last said the window has.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavolen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/desktop/X11Connection.h"
+#include "window/desktop/x11/X11Connection.h"
 
 #include <QGuiApplication>
 #include <cstring>
