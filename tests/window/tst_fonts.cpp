@@ -114,10 +114,12 @@ private slots:
             for (Column column : AllColumns)
                 texts += verbs.ArrVerbs(Row(row), column);
         }
+        // A failure names the character by its code point, passed to arg as a number: newer Qt
+        // takes a char16_t there as a character.
         for (QChar character : std::as_const(texts))
-            QVERIFY2(
-                carried.supportsCharacter(character),
-                qPrintable(QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QChar(u'0'))));
+            QVERIFY2(carried.supportsCharacter(character),
+                     qPrintable(QStringLiteral("U+%1").arg(uint{character.unicode()}, 4, 16,
+                                                           QChar(u'0'))));
     }
 
     void boldStrokesAreHeavierAtEveryDensity_data() {
