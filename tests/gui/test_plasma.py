@@ -3,10 +3,10 @@
 """Under a headless KWin Wayland session, as a learner's Plasma has it, with no QT_QPA_PLATFORM:
 the program runs on Qt's native Wayland platform, KWin frames it with Breeze (no maximise
 button), its client area has exactly the scaled size, a maximise and a full-screen request leave
-it as it was, the title bar's close button and Alt+F4 end it with exit code 0, the keyboard
-browses the list and the Hide mode keeps the answers out of the accessibility tree; so at 150 %
-and 200 % too. Where KWin places the window is KWin's alone on Wayland: that is reported, not
-checked.
+it as it was, and a full screen that KWin gives goes off with nothing sent to the program after
+it, the title bar's close button and Alt+F4 end it with exit code 0, the keyboard browses the list
+and the Hide mode keeps the answers out of the accessibility tree; so at 150 % and 200 % too.
+Where KWin places the window is KWin's alone on Wayland: that is reported, not checked.
 
 KWin is asked through its scripting and given real input through its fake-input protocol
 (harness.kwin)."""
@@ -16,6 +16,7 @@ from harness.accessible import AccessibleTestCase, accessibility_session
 from harness.cases import SessionTestCase
 from harness.compositor_cases import CompositorLearnerCase, SessionWindow, StartedByItself
 from harness.kwin import KWinSession
+from harness.waiting import comes_true
 
 
 class WindowChecks(SessionWindow):
@@ -35,6 +36,16 @@ class WindowChecks(SessionWindow):
         x, y, width, height = window["frame"]
         centred = [(self.x.width - width) // 2, (self.x.height - height) // 2]
         self.report(f"KWin places the window at {x},{y}; centred would be {centred}")
+
+    def test_a_full_screen_that_kwin_gives_goes_off_by_itself(self):
+        # Nothing reaches the program after the request, neither a key nor the pointer: input
+        # makes the window draw anew, and KWin applies a configure only with a frame after it.
+        before = self.window()
+        given = self.x.when_window_signals(self.program.pid, "fullScreenChanged",
+                                           "window.fullScreen = true", "window.fullScreen")
+        self.assertTrue(given, "KWin made the window full-screen")
+        comes_true(lambda: self.window() == before)
+        self.assertEqual(self.window(), before)
 
 
 class UnderPlasma(WindowChecks, CompositorLearnerCase, AccessibleTestCase):

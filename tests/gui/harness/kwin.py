@@ -135,10 +135,17 @@ class KWinSession(CompositorSession):
 
     def evaluate(self, expression):
         """The value of the JavaScript `expression` in a KWin script, through JSON."""
+        return self.answer_of_script(lambda answer: answer(expression))
+
+    def answer_of_script(self, body):
+        """The first value, through JSON, that the KWin script `body(answer)` gives back, where
+        answer(expression) is the statement that gives back the value of `expression`: the
+        script stays loaded until one has come, and may give it from a signal's handler."""
         number = next(self.scripts)
         name, marker = f"tavolen-{number}", f"js: tavolen-{number} "
         script = self.home / f"{name}.js"
-        script.write_text(f'print("tavolen-{number} " + JSON.stringify({expression}));\n')
+        script.write_text(body(lambda expression:
+                               f'print("tavolen-{number} " + JSON.stringify({expression}));') + "\n")
         (identity,) = self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
                                 "(ss)", (str(script), name))
         try:
@@ -165,6 +172,14 @@ class KWinSession(CompositorSession):
         """Runs `statement` on the process's window, `window` in it."""
         self.evaluate(f"{self.release['windows']}.filter(window => window.pid === {int(pid)})"
                       f".map(window => {{ {statement}; return true; }})")
+
+    def when_window_signals(self, pid, signal, statement, expression):
+        """Runs `statement` on the process's window, `window` in it, and returns the value of
+        `expression` when the window first emits `signal` after it: what KWin has applied,
+        however soon it changes again."""
+        return self.answer_of_script(lambda answer: (
+            f"const window = {self.release['windows']}.find(window => window.pid === {int(pid)});\n"
+            f"window.{signal}.connect(() => {{ {answer(expression)} }});\n{statement};"))
 
     def fake_input(self, *actions):
         subprocess.run([config.given("TAVOLEN_FAKE_INPUT"), *map(str, actions)], check=True,
