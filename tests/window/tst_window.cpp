@@ -47,7 +47,7 @@ void giveStates(QWindow& window, Qt::WindowStates states) {
 // compositor needs; the plain one takes it off at once.
 class FrameFirstWindowSystem : public WindowSystem {
 public:
-    bool withdrawsGivenStateAfterFrame() const override { return true; }
+    bool appliesStatesWithFrames() const override { return true; }
 };
 
 // A fixed-size window as the form is, kept on the window system given.
@@ -143,6 +143,9 @@ private slots:
             QCOMPARE(window->windowStates(), Qt::WindowStates(state));
             QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
             QVERIFY2(painted.states.contains(state), "no frame drawn in the given state");
+            // The compositor takes the state's end, too, with a frame drawn after it.
+            QTRY_VERIFY2(painted.states.last() == Qt::WindowNoState,
+                         "no frame drawn once the state was off");
         } else {
             QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         }

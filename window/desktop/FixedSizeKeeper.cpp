@@ -62,11 +62,14 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FixedSizeKeeper::followGivenState(Qt::WindowStates states) {
+    // The way back needs its frame too, where the window system takes states with frames.
+    if (system_.appliesStatesWithFrames() && (given_ & Enlarged & ~states))
+        window_.update();
     given_ = states;
     withdrawAfterFrame_ = false;
     if (!(states & Enlarged))
         return;
-    if (!system_.withdrawsGivenStateAfterFrame()) {
+    if (!system_.appliesStatesWithFrames()) {
         withdrawGivenState();
     } else if (window_.isVisible() && !(states & Qt::WindowMinimized)) {
         withdrawAfterFrame_ = true;

@@ -53,7 +53,7 @@ bool WindowSystem::withdrawAsked(QWindow&, Qt::WindowStates) const {
     return false;
 }
 
-bool WindowSystem::withdrawsGivenStateAfterFrame() const {
+bool WindowSystem::appliesStatesWithFrames() const {
     return false;
 }
 

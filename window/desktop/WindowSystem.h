@@ -67,9 +67,11 @@ public:
     // compositor answers, and returns whether it did.
     virtual bool withdrawAsked(QWindow& window, Qt::WindowStates states) const;
 
-    // Whether a maximise or full screen that the window system gives is to be taken off only
-    // once the window has drawn a frame in it, rather than at once.
-    virtual bool withdrawsGivenStateAfterFrame() const;
+    // Whether the window system takes a window's new state only with a frame that the window
+    // draws after it: a maximise or full screen that it gives is then taken off only once the
+    // window has drawn a frame in it, and the window draws another once the state is off.
+    // Elsewhere a given state is taken off at once.
+    virtual bool appliesStatesWithFrames() const;
 
     // The window system's time of the key that the native event tells of, pressed or let go;
     // none where it is no key event or the platform tells no time.

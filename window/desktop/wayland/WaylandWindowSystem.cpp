@@ -30,7 +30,7 @@ bool WaylandWindowSystem::withdrawAsked(QWindow& window, Qt::WindowStates states
     return true;
 }
 
-bool WaylandWindowSystem::withdrawsGivenStateAfterFrame() const {
+bool WaylandWindowSystem::appliesStatesWithFrames() const {
     return true;
 }
 

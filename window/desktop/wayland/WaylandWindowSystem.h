@@ -22,10 +22,13 @@ public:
     // does not take it): asked and taken back in one go, the state is never given. Qt itself
     // would send an unset only for a state that the compositor has given.
     bool withdrawAsked(QWindow& window, Qt::WindowStates states) const override;
-    // KWin 6 puts a window back where it stood before a full screen only when the full screen's
-    // frame has come before the state is taken off; a frame at the window's own size that comes
-    // after it is placed where the full screen began, at 0,0.
-    bool withdrawsGivenStateAfterFrame() const override;
+    // A compositor applies a configure that the window has acknowledged with the next frame that
+    // it commits. KWin 6 puts a window back where it stood before a full screen only when the full
+    // screen's frame has come before the state is taken off; a frame at the window's own size
+    // that comes after it is placed where the full screen began, at 0,0. And the configure that
+    // takes the state off keeps the window's size, for which Qt 6.4 commits no frame of its own:
+    // KWin 5.27 kept the window full-screen, without its title bar, until input made it draw.
+    bool appliesStatesWithFrames() const override;
 };
 
 } // namespace tavolen
