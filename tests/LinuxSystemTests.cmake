@@ -76,11 +76,14 @@ endif()
 
 # The window on Wayland, under a headless weston.
 tavolen_tools_found(have_weston python3 weston)
-# Where the program runs on Qt's Wayland platform, the sanitizers' build is told of the leak in
-# libwayland-client and of the compose input context in libxkbcommon (tests/gui/lsan.supp).
+# Where the program runs on Qt's Wayland platform, the sanitizers' build is told of the leaks that
+# Qt's Wayland platform leaves (tests/gui/lsan.supp). They match by their callers' names: the
+# stacks are taken whole, without the frame pointers that Qt's libraries are built without, with
+# which a report's callers stop at the first frame or at an address that is no code's.
 set(wayland_leaks)
 if(TAVOLEN_SANITIZE)
-    set(wayland_leaks LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp)
+    set(wayland_leaks
+        LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/lsan.supp:fast_unwind_on_malloc=0)
 endif()
 if(have_weston AND have_gui_harness)
     tavolen_gui_test(wayland_window test_wayland ${program} LABEL system SERIAL
