@@ -5,9 +5,11 @@
 
 #include "app/PlatformStartReport.h"
 #include "app/TavolenVersion.h"
+#include "window/resources/BuiltInPicture.h"
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <exception>
 
 namespace tavolen {
@@ -22,7 +24,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // larger ones from the installed icon theme.
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/tavolen/icons/tavolen-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(
+            builtInPicture(QStringLiteral(":/tavolen/icons/tavolen-%1.png").arg(size))));
     setWindowIcon(icon);
 }
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Application.h"
+#include "window/controls/FlagPicture.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTest>
@@ -36,6 +38,23 @@ private slots:
         for (int size : {16, 32, 48, 64})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
+
+#ifdef Q_OS_LINUX
+    void readsItsPicturesWithoutImageFormatPlugins() {
+        // The window's icon is made as the program starts, and the flag is read as it is drawn:
+        // Qt's own PNG reader reads both, and no image-format plugin is loaded for them (a
+        // reader that detects the format loads every plugin installed). The Windows build links
+        // its plugins in.
+        FlagPicture flag;
+        flag.setPictureFile(QStringLiteral(":/tavolen/flag.png"));
+        flag.resize(80, 50);
+        QVERIFY(!flag.grab().isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
+    }
+#endif
 
     void aFailingHandlerShowsAnErrorBoxAndTheLoopGoesOn() {
         QString shownTitle;

@@ -3,7 +3,8 @@
 
 #include "window/controls/FlagPicture.h"
 
-#include <QImageReader>
+#include "window/resources/BuiltInPicture.h"
+
 #include <QPainter>
 
 namespace tavolen {
@@ -28,7 +29,7 @@ QSize FlagPicture::fittedSize(QSize picture, QSize box) {
 
 void FlagPicture::setPictureFile(const QString& file) {
     pictureFile_ = file;
-    pictureSize_ = QImageReader(file).size();
+    pictureSize_ = builtInPictureSize(file);
     fitted_ = {};
     update();
 }
@@ -55,8 +56,7 @@ void FlagPicture::paintEvent(QPaintEvent*) {
     const QSize target = fittedSize(pictureSize_, (QSizeF(size()) * ratio).toSize());
     if (fitted_.size() != target || fitted_.devicePixelRatio() != ratio) {
         fitted_ =
-            QPixmap::fromImage(QImageReader(pictureFile_)
-                                   .read()
+            QPixmap::fromImage(builtInPicture(pictureFile_)
                                    .scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         fitted_.setDevicePixelRatio(ratio);
     }
