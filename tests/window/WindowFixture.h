@@ -54,8 +54,14 @@ struct Window {
         list()->setCommitTime([this](std::optional<quint64>) { return nowMs; });
         form->show();
         form->activateWindow();
+        // Qt 6.7 and later say that a platform that cannot activate a window (Wayland) gives
+        // it the focus, which they wait for; before, activation stood for both.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        if (!QTest::qWaitForWindowFocused(form.get()))
+#else
         if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("the window did not become active");
+#endif
+            qFatal("the window did not take the focus");
     }
 
     // The window as the program creates it, once the program is set up as its entry sets it up.
