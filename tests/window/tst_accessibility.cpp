@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QSet>
 #include <QSignalSpy>
 #include <algorithm>
 #include <optional>
@@ -320,6 +321,35 @@ private slots:
         entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(w.list()->itemIndex(), 21);
         QCOMPARE(w.counter(), QStringLiteral("22 / 192"));
+    }
+
+    void onlyWhatTabReachesIsFocusable_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control :
+             {"Listbox", "EdtMeaning", "EdtPresent", "EdtPast", "EdtParticiple", "ChkEnglish",
+              "ChkPresent", "ChkPast", "ChkParticiple", "RadShow", "RadHide", "BtnClose", "Image1",
+              "LblCounter"})
+            QTest::newRow(control) << QString(control);
+    }
+
+    // A control that reads as focusable tells a reader that Tab goes there: the answer fields,
+    // which Tab passes by in either mode and a click focuses only for the click, do not.
+    void onlyWhatTabReachesIsFocusable() {
+        QFETCH(QString, control);
+        Window w;
+        QWidget* widget = w.get(control.toLatin1().constData());
+        const int presses = int(w.form->findChildren<QWidget*>().size());
+        QSet<QWidget*> reached;
+        for (const char* mode : {"RadHide", "RadShow"}) {
+            w.click(w.get(mode));
+            for (int press = 0; press < presses; ++press) {
+                reached.insert(w.focus());
+                QTest::keyClick(w.focus(), Qt::Key_Tab);
+            }
+        }
+        QVERIFY(reached.contains(w.list()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->state().focusable,
+                 reached.contains(widget));
     }
 
     void everyControlHasANameAPersonWouldSay_data() {
