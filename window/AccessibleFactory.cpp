@@ -3,6 +3,7 @@
 
 #include "window/AccessibleFactory.h"
 
+#include "window/FormAccessible.h"
 #include "window/TForm1.h"
 #include "window/controls/Announcement.h"
 #include "window/controls/AnswerAccessible.h"
@@ -38,7 +39,7 @@ QAccessibleInterface* accessibleInterface(const QString& className, QObject* obj
     if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new FormAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

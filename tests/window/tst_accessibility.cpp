@@ -323,6 +323,25 @@ private slots:
         QCOMPARE(w.counter(), QStringLiteral("22 / 192"));
     }
 
+    void aPointOnAControlFindsThatControl_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control :
+             {"LblMode", "RadShow", "RadHide", "Image1", "BtnClose", "EdtMeaning", "Listbox"})
+            QTest::newRow(control) << QString(control);
+    }
+
+    // A reader asks the window which element is under the pointer; nothing that only draws may
+    // stand in front of a control.
+    void aPointOnAControlFindsThatControl() {
+        QFETCH(QString, control);
+        Window w;
+        QWidget* widget = w.get(control.toLatin1().constData());
+        const QPoint centre = widget->mapToGlobal(widget->rect().center());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
+        QCOMPARE(window->childAt(centre.x(), centre.y()),
+                 QAccessible::queryAccessibleInterface(widget));
+    }
+
     void onlyWhatTabReachesIsFocusable_data() {
         QTest::addColumn<QString>("control");
         for (const char* control :
