@@ -78,6 +78,35 @@ void take(const Window& w, RowChange change) {
     }
 }
 
+// The children of an element that Qt's UI Automation bridge hands a client: it passes over those
+// marked invisible.
+QList<QAccessibleInterface*> exposedChildren(QAccessibleInterface* parent) {
+    QList<QAccessibleInterface*> children;
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        if (child && !child->state().invisible)
+            children.append(child);
+    }
+    return children;
+}
+
+// The element and every one below it that a UI Automation client reaches from it.
+QList<QAccessibleInterface*> exposedTree(QAccessibleInterface* root) {
+    QList<QAccessibleInterface*> tree{root};
+    for (QAccessibleInterface* child : exposedChildren(root))
+        tree += exposedTree(child);
+    return tree;
+}
+
+// How a failure names an element: its role, its name and the class of its control.
+QByteArray described(QAccessibleInterface* element) {
+    const char* control = element->object() ? element->object()->metaObject()->className() : "-";
+    return QStringLiteral("role %1, name \"%2\", %3")
+        .arg(int(element->role()))
+        .arg(element->text(QAccessible::Name), QLatin1String(control))
+        .toUtf8();
+}
+
 } // namespace
 
 // What assistive technology hears of the window, and what it may do to it.
@@ -188,7 +217,7 @@ private slots:
     }
 
     // Wherever the focus is, a reader hears which verb a draw gave and its place, as a
-    // notification that appears.
+    // notification that appears; before the first draw there is none.
     void aDrawIsAnnouncedWithItsPlace() {
         Window w;
         auto* announcement = w.form->findChild<Announcement*>();
@@ -196,12 +225,14 @@ private slots:
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(announcement);
         QCOMPARE(access->role(), QAccessible::Notification);
         QVERIFY(!access->state().focusable);
+        QVERIFY(access->state().invisible);
         w.get("BtnClose")->setFocus();
         for (int draw = 0; draw < 2; ++draw) {
             w.click(w.get("Image1"));
             const int drawn = w.form->study().CurrentItem();
             QCOMPARE(access->text(QAccessible::Name),
                      w.list()->item(drawn - 1)->text() + QStringLiteral(", %1 / 192").arg(drawn));
+            QVERIFY(!access->state().invisible);
         }
         QCOMPARE(w.focusName(), QStringLiteral("BtnClose"));
     }
@@ -321,6 +352,25 @@ private slots:
         entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(w.list()->itemIndex(), 21);
         QCOMPARE(w.counter(), QStringLiteral("22 / 192"));
+    }
+
+    void everyElementAReaderMeetsHasAName_data() {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::newRow("as the window opens") << QList<Step>{};
+        QTest::newRow("after a draw") << QList{Step::Draw};
+        QTest::newRow("in the Hide mode") << QList{Step::HideModeClick};
+    }
+
+    // An element without a name is a stop where a reader has nothing to say: the bevel, which
+    // only draws, is none, nor is the draw's announcement before it has something to announce.
+    void everyElementAReaderMeetsHasAName() {
+        QFETCH(QList<Step>, steps);
+        Window w;
+        for (Step step : steps)
+            take(w, step);
+        for (QAccessibleInterface* element :
+             exposedTree(QAccessible::queryAccessibleInterface(w.form.get())))
+            QVERIFY2(!element->text(QAccessible::Name).isEmpty(), described(element).constData());
     }
 
     void aPointOnAControlFindsThatControl_data() {
