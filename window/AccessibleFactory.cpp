@@ -9,6 +9,8 @@
 #include "window/controls/AnswerAccessible.h"
 #include "window/controls/AnswerEdit.h"
 #include "window/controls/FlagPicture.h"
+#include "window/controls/VerbListAccessible.h"
+#include "window/controls/VerbListBox.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -38,6 +40,8 @@ QAccessibleInterface* accessibleInterface(const QString& className, QObject* obj
         return new FlagAccessible(static_cast<FlagPicture*>(object));
     if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String(VerbListBox::staticMetaObject.className()))
+        return new VerbListAccessible(static_cast<VerbListBox*>(object));
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
         return new FormAccessible(static_cast<QWidget*>(object));
     return nullptr;

@@ -160,6 +160,7 @@ private slots:
         const int selected = w.list()->itemIndex();
         for (int position = 0; position < w.list()->count(); ++position)
             QCOMPARE(list->child(position)->state().focused, inList && position == selected);
+        QCOMPARE(list->focusChild(), inList ? list->child(selected) : nullptr);
         QVERIFY(QAccessible::queryAccessibleInterface(w.focus())->state().focused);
         // The keys go on from the selected verb.
         if (inList) {
@@ -354,6 +355,76 @@ private slots:
         QCOMPARE(w.counter(), QStringLiteral("22 / 192"));
     }
 
+    void aReaderCountsEveryEntryOfTheList_data() {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::newRow("the first verbs in view") << QList<Qt::Key>{};
+        QTest::newRow("two pages on") << QList{Qt::Key_PageDown, Qt::Key_PageDown};
+        QTest::newRow("the last verbs in view") << QList{Qt::Key_End};
+    }
+
+    // A reader places an entry by counting its siblings ("3 of 192"), and Qt's UI Automation
+    // bridge hands it no child marked invisible: every entry, in view or scrolled out of it, is
+    // one of the list's children, at its row, and one out of view is off-screen, which AT-SPI
+    // tells as not showing.
+    void aReaderCountsEveryEntryOfTheList() {
+        QFETCH(QList<Qt::Key>, keys);
+        Window w;
+        for (Qt::Key key : keys)
+            QTest::keyClick(w.list(), key);
+        const int firstInView = w.list()->indexAt(QPoint(1, 0)).row();
+        // Below the last row the view may show none.
+        const QModelIndex atBottom =
+            w.list()->indexAt(QPoint(1, w.list()->viewport()->height() - 1));
+        const int lastInView = atBottom.isValid() ? atBottom.row() : w.list()->count() - 1;
+        QVERIFY(firstInView >= 0);
+        QVERIFY(lastInView > firstInView);
+        QVERIFY(lastInView - firstInView + 1 < w.list()->count());
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.list());
+        const QList<QAccessibleInterface*> entries = exposedChildren(list);
+        QCOMPARE(list->childCount(), 192);
+        QCOMPARE(entries.size(), 192);
+        for (int row = 0; row < 192; ++row) {
+            QAccessibleInterface* entry = entries.at(row);
+            QCOMPARE(entry->text(QAccessible::Name), w.list()->item(row)->text());
+            QCOMPARE(list->indexOfChild(entry), row);
+            QCOMPARE(entry->state().offscreen, row < firstInView || row > lastInView);
+        }
+        // A point finds the entry shown there, and none is shown out of view.
+        for (int row : {firstInView, lastInView}) {
+            const QRect drawn = w.list()->visualRect(w.list()->model()->index(row, 0));
+            const QPoint centre = w.list()->viewport()->mapToGlobal(
+                drawn.intersected(w.list()->viewport()->rect()).center());
+            QCOMPARE(list->childAt(centre.x(), centre.y()), entries.at(row));
+        }
+        const QPoint belowTheView =
+            w.list()->viewport()->mapToGlobal(QPoint(1, w.list()->viewport()->height() + 2));
+        QCOMPARE(list->childAt(belowTheView.x(), belowTheView.y()), nullptr);
+    }
+
+    // AT-SPI hands a reader the list as a table of one column too, and a selection made through
+    // it takes the learner's road.
+    void theListIsATableOfOneColumn() {
+        Window w;
+        QTest::keyClick(w.list(), Qt::Key_Down);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.list());
+        QAccessibleTableInterface* table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 192);
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(table->cellAt(5, 0), list->child(5));
+        QCOMPARE(table->cellAt(5, 0)->tableCellInterface()->rowIndex(), 5);
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QCOMPARE(table->selectedCells(), QList{list->child(1)});
+        QVERIFY(table->isRowSelected(1));
+
+        QVERIFY(table->selectRow(40));
+        QCOMPARE(w.counter(), QStringLiteral("41 / 192"));
+        QCOMPARE(w.list()->itemIndex(), 40);
+        QVERIFY(!table->unselectRow(40));
+        QCOMPARE(table->selectedRows(), QList<int>{40});
+    }
+
     void everyElementAReaderMeetsHasAName_data() {
         QTest::addColumn<QList<Step>>("steps");
         QTest::newRow("as the window opens") << QList<Step>{};
@@ -390,6 +461,25 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
         QCOMPARE(window->childAt(centre.x(), centre.y()),
                  QAccessible::queryAccessibleInterface(widget));
+    }
+
+    void noTextRepeatsTheName_data() {
+        QTest::addColumn<QAccessible::Text>("kind");
+        QTest::newRow("help text") << QAccessible::Help;
+        QTest::newRow("description") << QAccessible::Description;
+        QTest::newRow("access key") << QAccessible::Accelerator;
+    }
+
+    // A reader speaks these after the name: one that repeats it says the name twice.
+    void noTextRepeatsTheName() {
+        QFETCH(QAccessible::Text, kind);
+        Window w;
+        for (QAccessibleInterface* element :
+             exposedTree(QAccessible::queryAccessibleInterface(w.form.get()))) {
+            const QString text = element->text(kind);
+            QVERIFY2(text.isEmpty() || text != element->text(QAccessible::Name),
+                     described(element).constData());
+        }
     }
 
     void onlyWhatTabReachesIsFocusable_data() {
