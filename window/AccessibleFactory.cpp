@@ -3,11 +3,14 @@
 
 #include "window/AccessibleFactory.h"
 
+#include "window/FormAccessible.h"
 #include "window/TForm1.h"
 #include "window/controls/Announcement.h"
 #include "window/controls/AnswerAccessible.h"
 #include "window/controls/AnswerEdit.h"
 #include "window/controls/FlagPicture.h"
+#include "window/controls/VerbListAccessible.h"
+#include "window/controls/VerbListBox.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -37,8 +40,10 @@ QAccessibleInterface* accessibleInterface(const QString& className, QObject* obj
         return new FlagAccessible(static_cast<FlagPicture*>(object));
     if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String(VerbListBox::staticMetaObject.className()))
+        return new VerbListAccessible(static_cast<VerbListBox*>(object));
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new FormAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QSet>
 #include <QSignalSpy>
 #include <algorithm>
 #include <optional>
@@ -77,6 +78,35 @@ void take(const Window& w, RowChange change) {
     }
 }
 
+// The children of an element that Qt's UI Automation bridge hands a client: it passes over those
+// marked invisible.
+QList<QAccessibleInterface*> exposedChildren(QAccessibleInterface* parent) {
+    QList<QAccessibleInterface*> children;
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        if (child && !child->state().invisible)
+            children.append(child);
+    }
+    return children;
+}
+
+// The element and every one below it that a UI Automation client reaches from it.
+QList<QAccessibleInterface*> exposedTree(QAccessibleInterface* root) {
+    QList<QAccessibleInterface*> tree{root};
+    for (QAccessibleInterface* child : exposedChildren(root))
+        tree += exposedTree(child);
+    return tree;
+}
+
+// How a failure names an element: its role, its name and the class of its control.
+QByteArray described(QAccessibleInterface* element) {
+    const char* control = element->object() ? element->object()->metaObject()->className() : "-";
+    return QStringLiteral("role %1, name \"%2\", %3")
+        .arg(int(element->role()))
+        .arg(element->text(QAccessible::Name), QLatin1String(control))
+        .toUtf8();
+}
+
 } // namespace
 
 // What assistive technology hears of the window, and what it may do to it.
@@ -130,6 +160,7 @@ private slots:
         const int selected = w.list()->itemIndex();
         for (int position = 0; position < w.list()->count(); ++position)
             QCOMPARE(list->child(position)->state().focused, inList && position == selected);
+        QCOMPARE(list->focusChild(), inList ? list->child(selected) : nullptr);
         QVERIFY(QAccessible::queryAccessibleInterface(w.focus())->state().focused);
         // The keys go on from the selected verb.
         if (inList) {
@@ -187,7 +218,7 @@ private slots:
     }
 
     // Wherever the focus is, a reader hears which verb a draw gave and its place, as a
-    // notification that appears.
+    // notification that appears; before the first draw there is none.
     void aDrawIsAnnouncedWithItsPlace() {
         Window w;
         auto* announcement = w.form->findChild<Announcement*>();
@@ -195,12 +226,14 @@ private slots:
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(announcement);
         QCOMPARE(access->role(), QAccessible::Notification);
         QVERIFY(!access->state().focusable);
+        QVERIFY(access->state().invisible);
         w.get("BtnClose")->setFocus();
         for (int draw = 0; draw < 2; ++draw) {
             w.click(w.get("Image1"));
             const int drawn = w.form->study().CurrentItem();
             QCOMPARE(access->text(QAccessible::Name),
                      w.list()->item(drawn - 1)->text() + QStringLiteral(", %1 / 192").arg(drawn));
+            QVERIFY(!access->state().invisible);
         }
         QCOMPARE(w.focusName(), QStringLiteral("BtnClose"));
     }
@@ -320,6 +353,162 @@ private slots:
         entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(w.list()->itemIndex(), 21);
         QCOMPARE(w.counter(), QStringLiteral("22 / 192"));
+    }
+
+    void aReaderCountsEveryEntryOfTheList_data() {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::newRow("the first verbs in view") << QList<Qt::Key>{};
+        QTest::newRow("two pages on") << QList{Qt::Key_PageDown, Qt::Key_PageDown};
+        QTest::newRow("the last verbs in view") << QList{Qt::Key_End};
+    }
+
+    // A reader places an entry by counting its siblings ("3 of 192"), and Qt's UI Automation
+    // bridge hands it no child marked invisible: every entry, in view or scrolled out of it, is
+    // one of the list's children, at its row, and one out of view is off-screen, which AT-SPI
+    // tells as not showing.
+    void aReaderCountsEveryEntryOfTheList() {
+        QFETCH(QList<Qt::Key>, keys);
+        Window w;
+        for (Qt::Key key : keys)
+            QTest::keyClick(w.list(), key);
+        const int firstInView = w.list()->indexAt(QPoint(1, 0)).row();
+        // Below the last row the view may show none.
+        const QModelIndex atBottom =
+            w.list()->indexAt(QPoint(1, w.list()->viewport()->height() - 1));
+        const int lastInView = atBottom.isValid() ? atBottom.row() : w.list()->count() - 1;
+        QVERIFY(firstInView >= 0);
+        QVERIFY(lastInView > firstInView);
+        QVERIFY(lastInView - firstInView + 1 < w.list()->count());
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.list());
+        const QList<QAccessibleInterface*> entries = exposedChildren(list);
+        QCOMPARE(list->childCount(), 192);
+        QCOMPARE(entries.size(), 192);
+        for (int row = 0; row < 192; ++row) {
+            QAccessibleInterface* entry = entries.at(row);
+            QCOMPARE(entry->text(QAccessible::Name), w.list()->item(row)->text());
+            QCOMPARE(list->indexOfChild(entry), row);
+            QCOMPARE(entry->state().offscreen, row < firstInView || row > lastInView);
+        }
+        // A point finds the entry shown there, and none is shown out of view.
+        for (int row : {firstInView, lastInView}) {
+            const QRect drawn = w.list()->visualRect(w.list()->model()->index(row, 0));
+            const QPoint centre = w.list()->viewport()->mapToGlobal(
+                drawn.intersected(w.list()->viewport()->rect()).center());
+            QCOMPARE(list->childAt(centre.x(), centre.y()), entries.at(row));
+        }
+        const QPoint belowTheView =
+            w.list()->viewport()->mapToGlobal(QPoint(1, w.list()->viewport()->height() + 2));
+        QCOMPARE(list->childAt(belowTheView.x(), belowTheView.y()), nullptr);
+    }
+
+    // AT-SPI hands a reader the list as a table of one column too, and a selection made through
+    // it takes the learner's road.
+    void theListIsATableOfOneColumn() {
+        Window w;
+        QTest::keyClick(w.list(), Qt::Key_Down);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.list());
+        QAccessibleTableInterface* table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 192);
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(table->cellAt(5, 0), list->child(5));
+        QCOMPARE(table->cellAt(5, 0)->tableCellInterface()->rowIndex(), 5);
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QCOMPARE(table->selectedCells(), QList{list->child(1)});
+        QVERIFY(table->isRowSelected(1));
+
+        QVERIFY(table->selectRow(40));
+        QCOMPARE(w.counter(), QStringLiteral("41 / 192"));
+        QCOMPARE(w.list()->itemIndex(), 40);
+        QVERIFY(!table->unselectRow(40));
+        QCOMPARE(table->selectedRows(), QList<int>{40});
+    }
+
+    void everyElementAReaderMeetsHasAName_data() {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::newRow("as the window opens") << QList<Step>{};
+        QTest::newRow("after a draw") << QList{Step::Draw};
+        QTest::newRow("in the Hide mode") << QList{Step::HideModeClick};
+    }
+
+    // An element without a name is a stop where a reader has nothing to say: the bevel, which
+    // only draws, is none, nor is the draw's announcement before it has something to announce.
+    void everyElementAReaderMeetsHasAName() {
+        QFETCH(QList<Step>, steps);
+        Window w;
+        for (Step step : steps)
+            take(w, step);
+        for (QAccessibleInterface* element :
+             exposedTree(QAccessible::queryAccessibleInterface(w.form.get())))
+            QVERIFY2(!element->text(QAccessible::Name).isEmpty(), described(element).constData());
+    }
+
+    void aPointOnAControlFindsThatControl_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control :
+             {"LblMode", "RadShow", "RadHide", "Image1", "BtnClose", "EdtMeaning", "Listbox"})
+            QTest::newRow(control) << QString(control);
+    }
+
+    // A reader asks the window which element is under the pointer; nothing that only draws may
+    // stand in front of a control.
+    void aPointOnAControlFindsThatControl() {
+        QFETCH(QString, control);
+        Window w;
+        QWidget* widget = w.get(control.toLatin1().constData());
+        const QPoint centre = widget->mapToGlobal(widget->rect().center());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
+        QCOMPARE(window->childAt(centre.x(), centre.y()),
+                 QAccessible::queryAccessibleInterface(widget));
+    }
+
+    void noTextRepeatsTheName_data() {
+        QTest::addColumn<QAccessible::Text>("kind");
+        QTest::newRow("help text") << QAccessible::Help;
+        QTest::newRow("description") << QAccessible::Description;
+        QTest::newRow("access key") << QAccessible::Accelerator;
+    }
+
+    // A reader speaks these after the name: one that repeats it says the name twice.
+    void noTextRepeatsTheName() {
+        QFETCH(QAccessible::Text, kind);
+        Window w;
+        for (QAccessibleInterface* element :
+             exposedTree(QAccessible::queryAccessibleInterface(w.form.get()))) {
+            const QString text = element->text(kind);
+            QVERIFY2(text.isEmpty() || text != element->text(QAccessible::Name),
+                     described(element).constData());
+        }
+    }
+
+    void onlyWhatTabReachesIsFocusable_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control :
+             {"Listbox", "EdtMeaning", "EdtPresent", "EdtPast", "EdtParticiple", "ChkEnglish",
+              "ChkPresent", "ChkPast", "ChkParticiple", "RadShow", "RadHide", "BtnClose", "Image1",
+              "LblCounter"})
+            QTest::newRow(control) << QString(control);
+    }
+
+    // A control that reads as focusable tells a reader that Tab goes there: the answer fields,
+    // which Tab passes by in either mode and a click focuses only for the click, do not.
+    void onlyWhatTabReachesIsFocusable() {
+        QFETCH(QString, control);
+        Window w;
+        QWidget* widget = w.get(control.toLatin1().constData());
+        const int presses = int(w.form->findChildren<QWidget*>().size());
+        QSet<QWidget*> reached;
+        for (const char* mode : {"RadHide", "RadShow"}) {
+            w.click(w.get(mode));
+            for (int press = 0; press < presses; ++press) {
+                reached.insert(w.focus());
+                QTest::keyClick(w.focus(), Qt::Key_Tab);
+            }
+        }
+        QVERIFY(reached.contains(w.list()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->state().focusable,
+                 reached.contains(widget));
     }
 
     void everyControlHasANameAPersonWouldSay_data() {

@@ -9,7 +9,8 @@ namespace tavolen {
 
 // An announcement for assistive technology, of no size and never seen: each text announced is
 // presented as a notification that has just appeared, which a screen reader speaks wherever the
-// focus is. It takes neither the pointer nor the focus.
+// focus is. Before its first text it is hidden, so that no reader meets an empty notification.
+// It takes neither the pointer nor the focus.
 class Announcement : public QWidget {
     Q_OBJECT
 

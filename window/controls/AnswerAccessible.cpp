@@ -23,6 +23,10 @@ QAccessible::State AnswerAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
     state.selectableText = true;
+    // Tab passes the field by and a click gives it the focus only until the mouse is done with it,
+    // so it does not read as a control that the keyboard goes to; the arrows' road along every
+    // control that takes the focus still leads through it.
+    state.focusable = false;
     return state;
 }
 

@@ -13,7 +13,7 @@ namespace tavolen {
 // What assistive technology sees of an answer field: its text, read-only. Qt's own line-edit
 // interface lets a client rewrite the text even of a read-only field; this one offers no editing,
 // so the program's state changes only by the learner's own input. Its one action is the click,
-// which reveals a hidden answer.
+// which reveals a hidden answer. It is not focusable: Tab passes it by.
 class AnswerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AnswerAccessible(QLineEdit* edit);
