@@ -42,6 +42,17 @@ private:
 // picker draws what the test queues, then a sequence that the seed replays; the keys that reach
 // it are typed at `nowMs`, the window system's time, which only the test moves on, and so is the
 // key that the platform tells its input method took for a commit.
+// Waits for `window` to take the focus. Qt 6.7 and later tell that a platform that cannot
+// activate a window (Wayland) gives it the focus, and wait for that; before, activation stood for
+// both.
+inline bool waitForFocus(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    return QTest::qWaitForWindowFocused(window);
+#else
+    return QTest::qWaitForWindowActive(window);
+#endif
+}
+
 struct Window {
     ScriptedRandom random;
     std::unique_ptr<TForm1> form;
@@ -54,13 +65,7 @@ struct Window {
         list()->setCommitTime([this](std::optional<quint64>) { return nowMs; });
         form->show();
         form->activateWindow();
-        // Qt 6.7 and later say that a platform that cannot activate a window (Wayland) gives
-        // it the focus, which they wait for; before, activation stood for both.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-        if (!QTest::qWaitForWindowFocused(form.get()))
-#else
-        if (!QTest::qWaitForWindowActive(form.get()))
-#endif
+        if (!waitForFocus(form.get()))
             qFatal("the window did not take the focus");
     }
 
