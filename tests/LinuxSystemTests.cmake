@@ -33,9 +33,7 @@ if(have_fontconfig_tools)
     endforeach()
 endif()
 # With a fontconfig that passes another family off as Tahoma, and with Wine's Tahoma installed as
-# a system font: that one is the system's own, whose bold face is not heavier, so only which Tahoma
-# the window takes is checked there.
-set(wine_installed_checks titlesAndTextsAreTahoma theSystemsTahomaComesFirst)
+# a system font, whose bold face draws its letters with the regular outlines.
 # Looked for at every configure, as the links are made, and not kept in the cache.
 set(wine_tahoma ${WINE_FONTS}/tahoma.ttf)
 if(NOT EXISTS ${wine_tahoma})
@@ -48,7 +46,7 @@ if(have_wine_tahoma)
 endif()
 foreach(setup ${font_setups})
     configure_file(window/fontconfig_${setup}.conf.in fontconfig_${setup}.conf @ONLY)
-    add_test(NAME tst_fonts_${setup} COMMAND tst_fonts ${${setup}_checks})
+    add_test(NAME tst_fonts_${setup} COMMAND tst_fonts)
     set_tests_properties(tst_fonts_${setup} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/fontconfig_${setup}.conf")
     tavolen_label(window tst_fonts_${setup})
