@@ -4,26 +4,49 @@
 # where it needs one, and of its installation and its Debian package, as shell scripts.
 set(x_session python3 Xvfb openbox xprop xwininfo xdotool dbus-daemon)
 
-# The window's fonts where the system has no Tahoma: Wine's fonts hidden in a mount namespace of
-# the test's own.
-tavolen_tools_found(have_unshare unshare mount)
-if(have_unshare)
+# Wine's fonts, linked from a folder of the build's as newer releases of Debian's fonts-wine link
+# them from one of fontconfig's (/usr/share/fonts/truetype/wine).
+set(WINE_FONTS /usr/share/wine/fonts)
+set(WINE_FONT_LINKS ${CMAKE_CURRENT_BINARY_DIR}/wine-font-links)
+set(FONTCONFIG_CACHE ${CMAKE_CURRENT_BINARY_DIR}/fontconfig-cache)
+file(REMOVE_RECURSE ${WINE_FONT_LINKS})
+file(MAKE_DIRECTORY ${WINE_FONT_LINKS})
+file(GLOB wine_fonts ${WINE_FONTS}/*.ttf)
+foreach(font ${wine_fonts})
+    cmake_path(GET font FILENAME name)
+    file(CREATE_LINK ${font} ${WINE_FONT_LINKS}/${name} SYMBOLIC)
+endforeach()
+
+# The window's fonts where the system has no Tahoma: Wine's fonts hidden from fontconfig, through
+# which Qt finds the system's fonts, however they are installed; where none are, nothing is hidden.
+tavolen_tools_found(have_fontconfig_tools fc-list readlink)
+if(have_fontconfig_tools)
+    configure_file(window/fontconfig_without_wine_fonts.conf.in fontconfig_without_wine_fonts.conf
+        @ONLY)
     foreach(suite tst_window tst_layout tst_fonts)
-        add_test(NAME ${suite}_without_wine_fonts COMMAND unshare --mount sh -c
-            "mount -t tmpfs none /usr/share/wine/fonts && exec \"$0\"" $<TARGET_FILE:${suite}>)
+        add_test(NAME ${suite}_without_wine_fonts
+            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/without-wine-fonts.sh
+            ${CMAKE_CURRENT_BINARY_DIR}/fontconfig_without_wine_fonts.conf $<TARGET_FILE:${suite}>)
         set_tests_properties(${suite}_without_wine_fonts PROPERTIES
             ENVIRONMENT QT_QPA_PLATFORM=offscreen)
         tavolen_label(window ${suite}_without_wine_fonts)
     endforeach()
 endif()
-# With a fontconfig that passes another family off as Tahoma, and with one that has Wine's Tahoma
-# installed: that one is the system's own, whose bold face is not heavier, so only which Tahoma
-# the window takes is checked there.
-set(FONTCONFIG_CACHE ${CMAKE_CURRENT_BINARY_DIR}/fontconfig-cache)
-set(wine_installed_checks titlesAndTextsAreTahoma theSystemsTahomaComesFirst)
-foreach(setup tahoma_alias wine_installed)
+# With a fontconfig that passes another family off as Tahoma, and with Wine's Tahoma installed as
+# a system font, whose bold face draws its letters with the regular outlines.
+# Looked for at every configure, as the links are made, and not kept in the cache.
+set(wine_tahoma ${WINE_FONTS}/tahoma.ttf)
+if(NOT EXISTS ${wine_tahoma})
+    set(wine_tahoma "")
+endif()
+tavolen_check(have_wine_tahoma fonts-wine "${wine_tahoma}")
+set(font_setups tahoma_alias)
+if(have_wine_tahoma)
+    list(APPEND font_setups wine_installed)
+endif()
+foreach(setup ${font_setups})
     configure_file(window/fontconfig_${setup}.conf.in fontconfig_${setup}.conf @ONLY)
-    add_test(NAME tst_fonts_${setup} COMMAND tst_fonts ${${setup}_checks})
+    add_test(NAME tst_fonts_${setup} COMMAND tst_fonts)
     set_tests_properties(tst_fonts_${setup} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/fontconfig_${setup}.conf")
     tavolen_label(window tst_fonts_${setup})

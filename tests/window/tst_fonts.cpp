@@ -13,11 +13,14 @@ using namespace tavolen::test;
 
 // The window's fonts: Tahoma, with a bold face of its own. CTest runs this suite as it is, with
 // Wine's fonts hidden, with a fontconfig that passes another family off as Tahoma, and with
-// Wine's Tahoma installed as a system font.
+// Wine's Tahoma, whose bold face is not bold, installed as a system font.
 class FontsTest : public QObject {
     Q_OBJECT
 
-    bool systemHasTahoma_ = false;
+    // Tahoma Bold's stems are about half as wide again as the regular ones.
+    static constexpr double kBoldToRegular = 1.35;
+
+    bool systemHasBoldTahoma_ = false;
 
     // The width of the strokes that cross the middle row of a letter, in device pixels: the
     // row's ink summed, so that a pixel half covered counts a half.
@@ -41,7 +44,15 @@ class FontsTest : public QObject {
 private slots:
     void initTestCase() {
         // Asked before any window registers the program's own faces.
-        systemHasTahoma_ = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+        if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+            return;
+        QFont regular(QStringLiteral("Tahoma"));
+        regular.setPixelSize(16);
+        QFont bold = regular;
+        bold.setBold(true);
+        const QChar stem('l');
+        systemHasBoldTahoma_ =
+            strokeWidth(bold, 1, stem) >= kBoldToRegular * strokeWidth(regular, 1, stem);
     }
 
     void titlesAndTextsAreTahoma_data() {
@@ -80,7 +91,7 @@ private slots:
             QCOMPARE(info.styleName(), face);
     }
 
-    void theSystemsTahomaComesFirst() {
+    void theSystemsTahomaComesFirstWhereItsBoldIsBold() {
         Window w;
         const QFont title = w.get("LblPast")->font();
         const QRawFont used = QRawFont::fromFont(title);
@@ -88,7 +99,7 @@ private slots:
             QResource(QStringLiteral(":/tavolen/fonts/tahomabd.ttf")).uncompressedData(),
             title.pixelSize());
         QVERIFY(used.isValid() && carried.isValid());
-        QCOMPARE(used.fontTable("glyf") == carried.fontTable("glyf"), !systemHasTahoma_);
+        QCOMPARE(used.fontTable("glyf") == carried.fontTable("glyf"), !systemHasBoldTahoma_);
     }
 
     void carriedFacesHoldEveryCharacterTheWindowDraws_data() {
@@ -140,8 +151,7 @@ private slots:
         QCOMPARE(title.pixelSize(), text.pixelSize());
         const double bold = strokeWidth(title, pixelRatio, letter);
         const double regular = strokeWidth(text, pixelRatio, letter);
-        // Tahoma Bold's stems are about half as wide again as the regular ones.
-        QVERIFY2(bold >= 1.35 * regular,
+        QVERIFY2(bold >= kBoldToRegular * regular,
                  qPrintable(QStringLiteral("bold %1, regular %2 pixels").arg(bold).arg(regular)));
     }
 };

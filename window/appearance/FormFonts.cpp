@@ -3,7 +3,10 @@
 
 #include "window/appearance/FormFonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QResource>
 #include <QSettings>
 #include <QWidget>
@@ -17,10 +20,25 @@ namespace {
 constexpr const char* kBundledTahoma[] = {":/tavolen/fonts/tahoma.ttf",
                                           ":/tavolen/fonts/tahomabd.ttf"};
 
-bool systemHasTahoma() {
+// The width of Tahoma's "l", a plain stem, in the face that Qt matches for the weight asked.
+qreal stemWidth(QFont::Weight weight) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(100);
+    font.setWeight(weight);
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("l"));
+    return glyphs.size() == 1 ? face.pathForGlyph(glyphs.first()).boundingRect().width() : 0;
+}
+
+bool systemHasBoldTahoma() {
     // The installed families only: fontconfig may answer a request for Tahoma with another
     // family, which QFontDatabase::hasFamily would take for Tahoma.
-    return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        return false;
+    // Wine's Tahoma, which newer releases of Debian's fonts-wine link into fontconfig, draws its
+    // bold letters with the regular outlines: titles in it would look regular. A bold face's
+    // stems are about half as wide again; a system without one gives the regular face here.
+    return stemWidth(QFont::Bold) >= 1.25 * stemWidth(QFont::Normal);
 }
 
 #ifdef Q_OS_WIN
@@ -70,8 +88,10 @@ void chooseFontEngine() {
 }
 
 void provideTahoma() {
-    // Once per run: a static's initializer runs only the first time.
-    [[maybe_unused]] static const bool provided = systemHasTahoma() || addBundledTahoma();
+    // Once per run: a static's initializer runs only the first time. Beside a system Tahoma whose
+    // bold is not, the faces carried take the place of its faces: they are the same foundry's
+    // (Wine's), and a face registered later replaces one of the same foundry and style.
+    [[maybe_unused]] static const bool provided = systemHasBoldTahoma() || addBundledTahoma();
 }
 
 void applyFormFonts(QWidget* form) {

@@ -12,9 +12,9 @@ namespace tavolen {
 // application object is made: the platform reads the choice when it starts.
 void chooseFontEngine();
 
-// Makes Tahoma, both faces, available: the system's own where it has one, else the faces of the
-// same metrics that the program carries. Done before the form's controls are made, so that
-// their fonts are matched once, against the font they will use.
+// Makes Tahoma, both faces, available: the system's own where it has one with a bold face that is
+// bold, else the faces of the same metrics that the program carries. Done before the form's
+// controls are made, so that their fonts are matched once, against the font they will use.
 void provideTahoma();
 
 // Sets the pixel size of every font that the form description gives as "fontPixelSize" (the
