@@ -24,6 +24,28 @@ foreach(group_text IN LISTS tavolen_install_deps_groups)
     list(APPEND tavolen_debian_packages ${members})
 endforeach()
 
+# The packages that a Debian release may not carry at all (scripts/install-deps's one line).
+string(REGEX MATCH "\nabsent_in_some_releases=\\(([^)]*)\\)" _ "${tavolen_install_deps_text}")
+string(REGEX REPLACE "[ ]+" ";" tavolen_absent_in_some_releases "${CMAKE_MATCH_1}")
+find_program(TAVOLEN_APT_CACHE apt-cache)
+
+# tavolen_absent_from_release(RESULT PACKAGE): RESULT is true where PACKAGE may be absent and this
+# Debian release's archive, as apt's lists have it, carries no such package: its tests are then a
+# setup precondition that the release does not meet, said by name and not run, in CI too.
+function(tavolen_absent_from_release result package)
+    set(${result} FALSE PARENT_SCOPE)
+    if(NOT package IN_LIST tavolen_absent_in_some_releases OR NOT TAVOLEN_APT_CACHE)
+        return()
+    endif()
+    execute_process(COMMAND ${TAVOLEN_APT_CACHE} show --no-all-versions bash
+        RESULT_VARIABLE lists_read OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND ${TAVOLEN_APT_CACHE} show --no-all-versions ${package}
+        RESULT_VARIABLE package_known OUTPUT_QUIET ERROR_QUIET)
+    if(lists_read EQUAL 0 AND NOT package_known EQUAL 0)
+        set(${result} TRUE PARENT_SCOPE)
+    endif()
+endfunction()
+
 # tavolen_debian_package(PACKAGE GROUP NAME): PACKAGE is the Debian package that gives NAME, and
 # GROUP its group in scripts/install-deps. A NAME that no package there gives is an error of the
 # project's own: the configure fails, whatever is installed.
@@ -56,6 +78,16 @@ function(tavolen_check result)
             continue()
         endif()
         set(all_found FALSE)
+        tavolen_absent_from_release(absent ${package})
+        if(absent)
+            get_property(reported GLOBAL PROPERTY tavolen_absent)
+            if(NOT name IN_LIST reported)
+                message(NOTICE "NOT RUN HERE: the tests that need ${name}: this release has no "
+                    "Debian package ${package}")
+                set_property(GLOBAL APPEND PROPERTY tavolen_absent ${name})
+            endif()
+            continue()
+        endif()
         set(missing "${name} is missing (Debian package ${package}, scripts/install-deps ${group})")
         if(TAVOLEN_REQUIRE_ALL_TESTS OR "$ENV{CI}" STREQUAL "true")
             message(FATAL_ERROR "${missing}: the tests that need it cannot run")
