@@ -11,6 +11,7 @@
 #include "window/controls/ShowAlwaysBox.h"
 #include "window/controls/VerbListBox.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -42,15 +43,14 @@ private:
 // picker draws what the test queues, then a sequence that the seed replays; the keys that reach
 // it are typed at `nowMs`, the window system's time, which only the test moves on, and so is the
 // key that the platform tells its input method took for a commit.
-// Waits for `window` to take the focus. Qt 6.7 and later tell that a platform that cannot
-// activate a window (Wayland) gives it the focus, and wait for that; before, activation stood for
-// both.
-inline bool waitForFocus(QWidget* window) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-    return QTest::qWaitForWindowFocused(window);
-#else
+// Waits for `window` to be active. Qt's Wayland platform cannot activate a window, the compositor
+// does, and may give a headless session's window no focus at all (weston 14): there the window
+// is waited for until it is exposed, as Qt 6.8 itself falls back to, with a warning that the test
+// asked for what the platform cannot do.
+inline bool waitForWindow(QWidget* window) {
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        return QTest::qWaitForWindowExposed(window);
     return QTest::qWaitForWindowActive(window);
-#endif
 }
 
 struct Window {
@@ -65,8 +65,8 @@ struct Window {
         list()->setCommitTime([this](std::optional<quint64>) { return nowMs; });
         form->show();
         form->activateWindow();
-        if (!waitForFocus(form.get()))
-            qFatal("the window did not take the focus");
+        if (!waitForWindow(form.get()))
+            qFatal("the window did not become active");
     }
 
     // The window as the program creates it, once the program is set up as its entry sets it up.
