@@ -19,6 +19,7 @@ from pathlib import Path
 from harness import config, form, x11
 from harness.cases import SessionTestCase
 from harness.program import Program
+from harness.rows import check_each_row
 from harness.screen import luminance, settled_shot
 
 NORMAL, DIMMED, LIGHTNESS_GAP = 4.5, 3.0, 12
@@ -98,9 +99,8 @@ class SchemeChecks:
     def test_answers_labels_and_captions_read(self):
         names = [*LABELS, *FIELDS, "RadShow", "RadHide", "BtnClose", "Listbox, selected entry",
                  "Listbox, other entries"]
-        for name in names:
-            with self.subTest(name):
-                self.assertReads(self.shown, name, NORMAL)
+        check_each_row(self, [(name,) for name in names], lambda row: row[0],
+                       lambda name: self.assertReads(self.shown, name, NORMAL))
         with self.subTest("EdtPast, shown always in the Hide mode"):
             self.assertReads(self.hidden, "EdtPast", NORMAL)
 
