@@ -10,7 +10,6 @@ answer) at 3:1 or more; the counter and dimmed text are visibly dimmer than the 
 same background: their lightness lies between the normal ink's and the background's, 12 units of
 CIE lightness or more from the normal ink's. Each class prints its figures, one line a control, as
 docs/colours.md quotes them."""
-import glob
 import shutil
 import tempfile
 import unittest
@@ -18,6 +17,7 @@ from pathlib import Path
 
 from harness import config, form, x11
 from harness.cases import SessionTestCase
+from harness.preconditions import requires
 from harness.program import Program
 from harness.rows import check_each_row
 from harness.screen import luminance, settled_shot
@@ -50,10 +50,6 @@ def lightness(colour):
     """CIE 1976 lightness L*, 0 for black to 100 for white."""
     y = luminance(colour)
     return 116 * y ** (1 / 3) - 16 if y > 216 / 24389 else 24389 / 27 * y
-
-
-def has_gtk_theme():
-    return bool(glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"))
 
 
 class SchemeChecks:
@@ -131,26 +127,26 @@ class QtDefault(SchemeChecks, SessionTestCase):
     environment = {"QT_QPA_PLATFORMTHEME": "generic", "XDG_CURRENT_DESKTOP": ""}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeLight(SchemeChecks, SessionTestCase):
     """GNOME's light style, Adwaita, through Qt's GTK platform theme."""
     environment = {"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CURRENT_DESKTOP": "GNOME",
                    "GTK_THEME": "Adwaita"}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeDark(SchemeChecks, SessionTestCase):
     """GNOME's dark style, Adwaita:dark, through Qt's GTK platform theme."""
     environment = {**GnomeLight.environment, "GTK_THEME": "Adwaita:dark"}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeHighContrast(SchemeChecks, SessionTestCase):
     """GNOME's high-contrast style, HighContrast, through Qt's GTK platform theme."""
     environment = {**GnomeLight.environment, "GTK_THEME": "HighContrast"}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeHighContrastInverse(SchemeChecks, SessionTestCase):
     """GNOME's inverse high-contrast style, HighContrastInverse, through Qt's GTK platform
     theme."""
