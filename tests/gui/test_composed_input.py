@@ -10,13 +10,13 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 from unittest import mock
 
-from harness import x11
+from harness import config, x11
 from harness.accessible import AccessibleTestCase, wait_for
 from harness.rows import check_each_row
+from harness.server_clock import ServerClock
 from harness.waiting import wait_for as wait_until
 
 
@@ -40,6 +40,7 @@ class KeyboardSetup(AccessibleTestCase):
         cls.enterClassContext(mock.patch.dict(os.environ, cls.environment))
         # Never the ibus of the desktop that runs the tests.
         os.environ.pop("IBUS_ADDRESS", None)
+        cls.clock = ServerClock(cls.x, config.work_dir(f"composed-input-{cls.__name__}") / "clock.txt")
 
     def setUp(self):
         pass  # each row starts the program afresh, so that its letters start a new search
@@ -67,9 +68,10 @@ class KeyboardSetup(AccessibleTestCase):
         try:
             os.kill(self.program.pid, signal.SIGSTOP)
             try:
-                if paused:  # the learner's pause, half as long again as the delay
+                if paused:  # the learner's pause, half as long again as the delay, by the
+                    # clock that stamps the keys
                     self.keys(*before)
-                    time.sleep(0.75)
+                    self.clock.wait(750)
                     self.keys(*after)
                 else:  # by one xdotool, whose start on a busy machine takes a while
                     self.keys(*before, *after)
