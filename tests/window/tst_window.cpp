@@ -16,23 +16,41 @@ using namespace tavolen::test;
 
 namespace {
 
-// The window's states at each paint of the widget.
-class StatesAtPaint : public QObject {
+// The window's states at each event of `watched` that `counts` picks: each paint of the widget,
+// or each state that the window system tells the window, with the event that it sends on its
+// own, unlike the window's own requests.
+class StatesAtEvents : public QObject {
 public:
-    explicit StatesAtPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    StatesAtEvents(QObject& watched, const QWindow& window, bool (*counts)(const QEvent&))
+        : watched_(watched), window_(window), counts_(counts) {
+        watched.installEventFilter(this);
+    }
 
     QList<Qt::WindowStates> states;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget_ && event->type() == QEvent::Paint)
-            states.append(widget_.windowHandle()->windowStates());
+        if (watched == &watched_ && counts_(*event))
+            states.append(window_.windowStates());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget& widget_;
+    QObject& watched_;
+    const QWindow& window_;
+    bool (*counts_)(const QEvent&);
 };
+
+StatesAtEvents statesAtPaint(QWidget& widget) {
+    return {widget, *widget.windowHandle(),
+            [](const QEvent& event) { return event.type() == QEvent::Paint; }};
+}
+
+StatesAtEvents statesTold(QWindow& window) {
+    return {window, window, [](const QEvent& event) {
+                return event.type() == QEvent::WindowStateChange && event.spontaneous();
+            }};
+}
 
 // Gives the window, once exposed, states as a window manager or compositor does, through the
 // platform.
@@ -105,14 +123,17 @@ private slots:
         QFETCH(Qt::WindowState, state);
         Window w;
         QWindow* window = w.form->windowHandle();
+        const StatesAtEvents told = statesTold(*window);
         window->setWindowStates(window->windowStates() ^ state);
         // On Wayland a maximise goes off with the request itself: weston ends a program whose
-        // frame after a maximised configure is not of the configured size.
+        // frame after a maximised configure is not of the configured size. Elsewhere the window
+        // system answers the request, and the state goes off after its answer.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
             state == Qt::WindowMaximized)
             QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
-        QTest::qWait(200); // for the window system's answer, where there is one
-        QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        else
+            QTRY_VERIFY2(!told.states.isEmpty(), "the window system answers the request");
+        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());
         QCOMPARE(w.form->size(), QSize(562, 484));
     }
@@ -137,7 +158,7 @@ private slots:
         const WindowSystem plain;
         KeptWindow kept(afterFrame ? frameFirst : plain);
         QWindow* window = kept.widget.windowHandle();
-        StatesAtPaint painted(kept.widget);
+        const StatesAtEvents painted = statesAtPaint(kept.widget);
         giveStates(*window, state);
         if (afterFrame) {
             QCOMPARE(window->windowStates(), Qt::WindowStates(state));
@@ -175,7 +196,7 @@ private slots:
         const FrameFirstWindowSystem frameFirst;
         KeptWindow kept(frameFirst);
         QWindow* window = kept.widget.windowHandle();
-        StatesAtPaint painted(kept.widget);
+        const StatesAtEvents painted = statesAtPaint(kept.widget);
         giveStates(*window, given);
         if (hiddenAfterwards)
             kept.widget.hide();
