@@ -103,24 +103,23 @@ class SchemeChecks:
     def test_dimmed_text_reads_and_is_dimmer(self):
         # Each grey or dimmed text, the contrast it reads at, and the normal text on the same
         # background.
-        for what, shot, name, least, normal_shot, normal_name in [
-                ("the counter", self.shown, "LblCounter", NORMAL, self.shown, "LblMeaning"),
-                ("the English, hidden", self.hidden, "EdtMeaning", DIMMED, self.shown,
-                 "EdtMeaning"),
-                ("the present tense, hidden", self.hidden, "EdtPresent", DIMMED, self.hidden,
-                 "EdtPast"),
-                ("the present tense, peeking", self.peeking, "EdtPresent", DIMMED, self.hidden,
-                 "EdtPast")]:
-            with self.subTest(what):
-                self.assertReads(shot, name, least)
-                ink, background, _ = shot.ink(REGIONS[name])
-                normal = normal_shot.ink(REGIONS[normal_name])[0]
-                dimmed, ground, beside = lightness(ink), lightness(background), lightness(normal)
-                self.assertTrue(min(beside, ground) < dimmed < max(beside, ground),
-                                f"{name}: {ink} not between {normal} and {background}")
-                self.assertGreaterEqual(round(abs(dimmed - beside), 1), LIGHTNESS_GAP,
-                                        f"{name}: {ink} beside {normal} on {background}")
+        check_each_row(self, [
+            ("the counter", self.shown, "LblCounter", NORMAL, self.shown, "LblMeaning"),
+            ("the English, hidden", self.hidden, "EdtMeaning", DIMMED, self.shown, "EdtMeaning"),
+            ("the present tense, hidden", self.hidden, "EdtPresent", DIMMED, self.hidden,
+             "EdtPast"),
+            ("the present tense, peeking", self.peeking, "EdtPresent", DIMMED, self.hidden,
+             "EdtPast")], lambda row: row[0], self.reads_dimmer)
 
+    def reads_dimmer(self, what, shot, name, least, normal_shot, normal_name):
+        self.assertReads(shot, name, least)
+        ink, background, _ = shot.ink(REGIONS[name])
+        normal = normal_shot.ink(REGIONS[normal_name])[0]
+        dimmed, ground, beside = lightness(ink), lightness(background), lightness(normal)
+        self.assertTrue(min(beside, ground) < dimmed < max(beside, ground),
+                        f"{name}: {ink} not between {normal} and {background}")
+        self.assertGreaterEqual(round(abs(dimmed - beside), 1), LIGHTNESS_GAP,
+                                f"{name}: {ink} beside {normal} on {background}")
 
 class QtDefault(SchemeChecks, SessionTestCase):
     """Qt's own palette, with no desktop's theme."""
