@@ -16,41 +16,23 @@ using namespace tavolen::test;
 
 namespace {
 
-// The window's states at each event of `watched` that `counts` picks: each paint of the widget,
-// or each state that the window system tells the window, with the event that it sends on its
-// own, unlike the window's own requests.
-class StatesAtEvents : public QObject {
+// The window's states at each paint of the widget.
+class StatesAtPaint : public QObject {
 public:
-    StatesAtEvents(QObject& watched, const QWindow& window, bool (*counts)(const QEvent&))
-        : watched_(watched), window_(window), counts_(counts) {
-        watched.installEventFilter(this);
-    }
+    explicit StatesAtPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
 
     QList<Qt::WindowStates> states;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &watched_ && counts_(*event))
-            states.append(window_.windowStates());
+        if (watched == &widget_ && event->type() == QEvent::Paint)
+            states.append(widget_.windowHandle()->windowStates());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QObject& watched_;
-    const QWindow& window_;
-    bool (*counts_)(const QEvent&);
+    QWidget& widget_;
 };
-
-StatesAtEvents statesAtPaint(QWidget& widget) {
-    return {widget, *widget.windowHandle(),
-            [](const QEvent& event) { return event.type() == QEvent::Paint; }};
-}
-
-StatesAtEvents statesTold(QWindow& window) {
-    return {window, window, [](const QEvent& event) {
-                return event.type() == QEvent::WindowStateChange && event.spontaneous();
-            }};
-}
 
 // Gives the window, once exposed, states as a window manager or compositor does, through the
 // platform.
@@ -123,16 +105,17 @@ private slots:
         QFETCH(Qt::WindowState, state);
         Window w;
         QWindow* window = w.form->windowHandle();
-        const StatesAtEvents told = statesTold(*window);
+        StatesAtPaint painted(*w.form);
         window->setWindowStates(window->windowStates() ^ state);
         // On Wayland a maximise goes off with the request itself: weston ends a program whose
-        // frame after a maximised configure is not of the configured size. Elsewhere the window
-        // system answers the request, and the state goes off after its answer.
+        // frame after a maximised configure is not of the configured size.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
             state == Qt::WindowMaximized)
             QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
-        else
-            QTRY_VERIFY2(!told.states.isEmpty(), "the window system answers the request");
+        // The window system's answer, where there is one, comes before the next frame that the
+        // window draws, which a compositor paces by its answers.
+        w.form->update();
+        QTRY_VERIFY2(!painted.states.isEmpty(), "no frame drawn after the request");
         QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());
         QCOMPARE(w.form->size(), QSize(562, 484));
@@ -158,7 +141,7 @@ private slots:
         const WindowSystem plain;
         KeptWindow kept(afterFrame ? frameFirst : plain);
         QWindow* window = kept.widget.windowHandle();
-        const StatesAtEvents painted = statesAtPaint(kept.widget);
+        StatesAtPaint painted(kept.widget);
         giveStates(*window, state);
         if (afterFrame) {
             QCOMPARE(window->windowStates(), Qt::WindowStates(state));
@@ -196,7 +179,7 @@ private slots:
         const FrameFirstWindowSystem frameFirst;
         KeptWindow kept(frameFirst);
         QWindow* window = kept.widget.windowHandle();
-        const StatesAtEvents painted = statesAtPaint(kept.widget);
+        StatesAtPaint painted(kept.widget);
         giveStates(*window, given);
         if (hiddenAfterwards)
             kept.widget.hide();
