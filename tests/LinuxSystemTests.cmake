@@ -176,7 +176,7 @@ endif()
 
 # Letters composed as learners without a German keyboard type them, on the session's X server: one
 # test for each keyboard; and the arrow keys on the mode buttons.
-tavolen_tools_found(have_keyboard_checks setxkbmap ${x_session})
+tavolen_tools_found(have_keyboard_checks setxkbmap xev stdbuf ${x_session})
 if(have_keyboard_checks AND have_gui_harness)
     tavolen_gui_test(composed_input_dead_keys test_composed_input.DeadKeys ${program}
         LABEL system SERIAL)

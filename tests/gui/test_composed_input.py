@@ -10,12 +10,13 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 from unittest import mock
 
-from harness import x11
+from harness import config, x11
 from harness.accessible import AccessibleTestCase, wait_for
+from harness.rows import check_each_row
+from harness.server_clock import ServerClock
 from harness.waiting import wait_for as wait_until
 
 
@@ -39,40 +40,46 @@ class KeyboardSetup(AccessibleTestCase):
         cls.enterClassContext(mock.patch.dict(os.environ, cls.environment))
         # Never the ibus of the desktop that runs the tests.
         os.environ.pop("IBUS_ADDRESS", None)
+        cls.clock = ServerClock(cls.x, config.work_dir(f"composed-input-{cls.__name__}") / "clock.txt")
 
     def setUp(self):
         pass  # each row starts the program afresh, so that its letters start a new search
 
     def test_the_letters_select_the_verb_they_begin(self):
-        for keys, verb in self.typed:
-            with self.subTest(" ".join(keys)):
-                self.start_program()
-                try:
-                    self.keys(*keys)
-                    wait_for(verb, lambda: self.selected_verb() == verb)
-                finally:
-                    self.program.stop()
+        check_each_row(self, self.typed, lambda row: " ".join(row[0]), self.types)
+
+    def types(self, keys, verb):
+        self.start_program()
+        try:
+            self.keys(*keys)
+            wait_for(verb, lambda: self.selected_verb() == verb)
+        finally:
+            self.program.stop()
 
     def test_the_pause_is_the_learners_not_the_programs(self):
         """The type-ahead tells a pause by the time of each key, not by when the program, busy,
         handles it: here all at once, after the program is let go on."""
-        for before, paused, after, verb in self.stalled:
-            with self.subTest(" ".join([*before, "(pause)" if paused else "", *after])):
-                self.start_program()
-                try:
-                    os.kill(self.program.pid, signal.SIGSTOP)
-                    try:
-                        if paused:  # the learner's pause, half as long again as the delay
-                            self.keys(*before)
-                            time.sleep(0.75)
-                            self.keys(*after)
-                        else:  # by one xdotool, whose start on a busy machine takes a while
-                            self.keys(*before, *after)
-                    finally:
-                        os.kill(self.program.pid, signal.SIGCONT)
-                    wait_for(verb, lambda: self.selected_verb() == verb)
-                finally:
-                    self.program.stop()
+        check_each_row(self, self.stalled,
+                       lambda row: " ".join([*row[0], "(pause)" if row[1] else "", *row[2]]),
+                       self.types_while_stopped)
+
+    def types_while_stopped(self, before, paused, after, verb):
+        self.start_program()
+        try:
+            os.kill(self.program.pid, signal.SIGSTOP)
+            try:
+                if paused:  # the learner's pause, half as long again as the delay, by the
+                    # clock that stamps the keys
+                    self.keys(*before)
+                    self.clock.wait(750)
+                    self.keys(*after)
+                else:  # by one xdotool, whose start on a busy machine takes a while
+                    self.keys(*before, *after)
+            finally:
+                os.kill(self.program.pid, signal.SIGCONT)
+            wait_for(verb, lambda: self.selected_verb() == verb)
+        finally:
+            self.program.stop()
 
 
 class DeadKeys(KeyboardSetup):
@@ -114,6 +121,11 @@ class GermanLayout(KeyboardSetup):
         (["r", "e", "i", "ssharp"], "reißen"),
         (["w", "adiaeresis"], "wägen"),
     ]
+    stalled = [
+        (["w"], True, ["udiaeresis"], "überwinden"),
+        (["w"], False, ["adiaeresis"], "wägen"),
+        (["m"], False, ["udiaeresis"], "müssen"),
+    ]
 
 
 class IBusDeadKeys(KeyboardSetup):
@@ -124,6 +136,15 @@ class IBusDeadKeys(KeyboardSetup):
         *DeadKeys.typed,
         # ü by its code, as only ibus composes it: the letters reach the list through ibus.
         (["ctrl+shift+u", "f", "c", "space", "b"], "überwinden"),
+    ]
+    # ibus commits from the program's event loop, after the program may have read the keys typed
+    # after the letter: the letter counts by the keys around it, before a plain key typed after it
+    # and before a pause typed after it.
+    stalled = [
+        *DeadKeys.stalled,
+        (["dead_diaeresis", "u"], False, ["b"], "überwinden"),
+        (["dead_diaeresis", "u"], True, ["w"], "wachsen"),
+        (["m", "dead_diaeresis", "o", "BackSpace", "dead_diaeresis", "u"], False, [], "müssen"),
     ]
 
     @classmethod

@@ -7,6 +7,7 @@ it changes nothing; the road over the Close button and the check boxes stays as 
 import unittest
 
 from harness.accessible import PLACEHOLDER, AccessibleTestCase, wait_for
+from harness.rows import check_each_row
 
 SHOWN = ["bake", "backt", "backte", "gebacken"]
 # In the Hide mode, with the past participle revealed for good by a click.
@@ -34,16 +35,18 @@ class ModeKeys(AccessibleTestCase):
         pass  # each road starts the program afresh
 
     def test_the_arrows_on_the_mode_buttons(self):
-        for hidden, keys, focused, mode, answers in ROADS:
-            with self.subTest(("hidden, " if hidden else "shown, ") + " ".join(keys)):
-                self.start_program()
-                try:
-                    self.walk(hidden, keys)
-                    wait_for(f"the focus on {focused}", lambda: self.focused(focused))
-                    wait_for(f"the answers {answers}", lambda: self.answers() == answers)
-                    self.assertTrue(self.checked(mode), f"{mode} is on")
-                finally:
-                    self.program.stop()
+        check_each_row(self, ROADS, lambda road: ("hidden, " if road[0] else "shown, ") + " ".join(road[1]),
+                       self.takes_road)
+
+    def takes_road(self, hidden, keys, focused, mode, answers):
+        self.start_program()
+        try:
+            self.walk(hidden, keys)
+            wait_for(f"the focus on {focused}", lambda: self.focused(focused))
+            wait_for(f"the answers {answers}", lambda: self.answers() == answers)
+            self.assertTrue(self.checked(mode), f"{mode} is on")
+        finally:
+            self.program.stop()
 
     def walk(self, hidden, keys):
         if hidden:

@@ -10,6 +10,7 @@ import tempfile
 import unittest
 
 from harness import config
+from harness.rows import check_each_row
 
 RUNTIME = tempfile.mkdtemp()  # mode 0700, as a session's is
 NO_DISPLAY = r"^Tavolen: no display could be opened \(could not connect to display :65000\)$"
@@ -33,9 +34,8 @@ STARTS = {
 
 class NoDisplay(unittest.TestCase):
     def test_one_line_and_exit_code_1(self):
-        for name, (environment, line) in STARTS.items():
-            with self.subTest(name):
-                self.starts_without_display(name, environment, line)
+        check_each_row(self, STARTS, lambda start: start[0],
+                       lambda name, start: self.starts_without_display(name, *start))
 
     def starts_without_display(self, name, environment, line):
         work = config.work_dir(f"no-display/{name.replace(' ', '-')}")

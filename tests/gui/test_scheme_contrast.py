@@ -10,7 +10,6 @@ answer) at 3:1 or more; the counter and dimmed text are visibly dimmer than the 
 same background: their lightness lies between the normal ink's and the background's, 12 units of
 CIE lightness or more from the normal ink's. Each class prints its figures, one line a control, as
 docs/colours.md quotes them."""
-import glob
 import shutil
 import tempfile
 import unittest
@@ -18,7 +17,9 @@ from pathlib import Path
 
 from harness import config, form, x11
 from harness.cases import SessionTestCase
+from harness.preconditions import requires
 from harness.program import Program
+from harness.rows import check_each_row
 from harness.screen import luminance, settled_shot
 
 NORMAL, DIMMED, LIGHTNESS_GAP = 4.5, 3.0, 12
@@ -49,10 +50,6 @@ def lightness(colour):
     """CIE 1976 lightness L*, 0 for black to 100 for white."""
     y = luminance(colour)
     return 116 * y ** (1 / 3) - 16 if y > 216 / 24389 else 24389 / 27 * y
-
-
-def has_gtk_theme():
-    return bool(glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"))
 
 
 class SchemeChecks:
@@ -98,59 +95,57 @@ class SchemeChecks:
     def test_answers_labels_and_captions_read(self):
         names = [*LABELS, *FIELDS, "RadShow", "RadHide", "BtnClose", "Listbox, selected entry",
                  "Listbox, other entries"]
-        for name in names:
-            with self.subTest(name):
-                self.assertReads(self.shown, name, NORMAL)
+        check_each_row(self, [(name,) for name in names], lambda row: row[0],
+                       lambda name: self.assertReads(self.shown, name, NORMAL))
         with self.subTest("EdtPast, shown always in the Hide mode"):
             self.assertReads(self.hidden, "EdtPast", NORMAL)
 
     def test_dimmed_text_reads_and_is_dimmer(self):
         # Each grey or dimmed text, the contrast it reads at, and the normal text on the same
         # background.
-        for what, shot, name, least, normal_shot, normal_name in [
-                ("the counter", self.shown, "LblCounter", NORMAL, self.shown, "LblMeaning"),
-                ("the English, hidden", self.hidden, "EdtMeaning", DIMMED, self.shown,
-                 "EdtMeaning"),
-                ("the present tense, hidden", self.hidden, "EdtPresent", DIMMED, self.hidden,
-                 "EdtPast"),
-                ("the present tense, peeking", self.peeking, "EdtPresent", DIMMED, self.hidden,
-                 "EdtPast")]:
-            with self.subTest(what):
-                self.assertReads(shot, name, least)
-                ink, background, _ = shot.ink(REGIONS[name])
-                normal = normal_shot.ink(REGIONS[normal_name])[0]
-                dimmed, ground, beside = lightness(ink), lightness(background), lightness(normal)
-                self.assertTrue(min(beside, ground) < dimmed < max(beside, ground),
-                                f"{name}: {ink} not between {normal} and {background}")
-                self.assertGreaterEqual(round(abs(dimmed - beside), 1), LIGHTNESS_GAP,
-                                        f"{name}: {ink} beside {normal} on {background}")
+        check_each_row(self, [
+            ("the counter", self.shown, "LblCounter", NORMAL, self.shown, "LblMeaning"),
+            ("the English, hidden", self.hidden, "EdtMeaning", DIMMED, self.shown, "EdtMeaning"),
+            ("the present tense, hidden", self.hidden, "EdtPresent", DIMMED, self.hidden,
+             "EdtPast"),
+            ("the present tense, peeking", self.peeking, "EdtPresent", DIMMED, self.hidden,
+             "EdtPast")], lambda row: row[0], self.reads_dimmer)
 
+    def reads_dimmer(self, what, shot, name, least, normal_shot, normal_name):
+        self.assertReads(shot, name, least)
+        ink, background, _ = shot.ink(REGIONS[name])
+        normal = normal_shot.ink(REGIONS[normal_name])[0]
+        dimmed, ground, beside = lightness(ink), lightness(background), lightness(normal)
+        self.assertTrue(min(beside, ground) < dimmed < max(beside, ground),
+                        f"{name}: {ink} not between {normal} and {background}")
+        self.assertGreaterEqual(round(abs(dimmed - beside), 1), LIGHTNESS_GAP,
+                                f"{name}: {ink} beside {normal} on {background}")
 
 class QtDefault(SchemeChecks, SessionTestCase):
     """Qt's own palette, with no desktop's theme."""
     environment = {"QT_QPA_PLATFORMTHEME": "generic", "XDG_CURRENT_DESKTOP": ""}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeLight(SchemeChecks, SessionTestCase):
     """GNOME's light style, Adwaita, through Qt's GTK platform theme."""
     environment = {"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CURRENT_DESKTOP": "GNOME",
                    "GTK_THEME": "Adwaita"}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeDark(SchemeChecks, SessionTestCase):
     """GNOME's dark style, Adwaita:dark, through Qt's GTK platform theme."""
     environment = {**GnomeLight.environment, "GTK_THEME": "Adwaita:dark"}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeHighContrast(SchemeChecks, SessionTestCase):
     """GNOME's high-contrast style, HighContrast, through Qt's GTK platform theme."""
     environment = {**GnomeLight.environment, "GTK_THEME": "HighContrast"}
 
 
-@unittest.skipUnless(has_gtk_theme(), "Qt's GTK platform theme (qt6-gtk-platformtheme) is missing")
+@requires("qt_gtk_theme")
 class GnomeHighContrastInverse(SchemeChecks, SessionTestCase):
     """GNOME's inverse high-contrast style, HighContrastInverse, through Qt's GTK platform
     theme."""

@@ -77,12 +77,14 @@ class DrawnWindow(OneWindow):
         self.assertEqual(self.screen.pixel(268, 338), (220, 0, 0), "red band")
         self.assertEqual(self.screen.pixel(268, 370), (254, 206, 0), "gold band")
 
-    @unittest.skipUnless(PPI == 96, "the flag's exact width is checked at 96 ppi")
-    def test_the_flag_ends_at_x_350_with_a_strip_of_the_face_colour(self):
-        face = self.screen.pixel(10, 10)
-        self.assertEqual(self.screen.pixel(350, 370), (254, 206, 0), "the flag ends at x 350")
-        self.assertEqual([self.screen.pixel(351, 370), self.screen.pixel(355, 306)], [face, face],
-                         "a strip of the face colour from x 351 to 355")
+    # The flag's exact pixels are the form's at 96 ppi only: the other densities' runs have no
+    # such case, rather than one that passes by skipping.
+    if PPI == 96:
+        def test_the_flag_ends_at_x_350_with_a_strip_of_the_face_colour(self):
+            face = self.screen.pixel(10, 10)
+            self.assertEqual(self.screen.pixel(350, 370), (254, 206, 0), "the flag ends at x 350")
+            self.assertEqual([self.screen.pixel(351, 370), self.screen.pixel(355, 306)],
+                             [face, face], "a strip of the face colour from x 351 to 355")
 
     def test_each_frame_has_its_lines_at_its_edge(self):
         # Wine's theme draws the answer fields and the Close button in one grey line, and the

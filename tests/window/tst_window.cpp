@@ -105,14 +105,18 @@ private slots:
         QFETCH(Qt::WindowState, state);
         Window w;
         QWindow* window = w.form->windowHandle();
+        StatesAtPaint painted(*w.form);
         window->setWindowStates(window->windowStates() ^ state);
         // On Wayland a maximise goes off with the request itself: weston ends a program whose
         // frame after a maximised configure is not of the configured size.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
             state == Qt::WindowMaximized)
             QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
-        QTest::qWait(200); // for the window system's answer, where there is one
-        QCOMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        // The window system's answer, where there is one, comes before the next frame that the
+        // window draws, which a compositor paces by its answers.
+        w.form->update();
+        QTRY_VERIFY2(!painted.states.isEmpty(), "no frame drawn after the request");
+        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
         QVERIFY(!w.form->isMaximized());
         QCOMPARE(w.form->size(), QSize(562, 484));
     }

@@ -31,7 +31,8 @@ class SessionTestCase(unittest.TestCase):
     def start_active(self, environment=None, command=None):
         """Starts the program and returns it with its window once that is active."""
         program = self.start(environment, command)
-        return program, x11.active_window_of(program.pid, self.x.ask_to_activate)
+        asked = self.x.asked_to_activate if self.x.ask_to_activate else None
+        return program, x11.active_window_of(program.pid, asked)
 
     def report(self, figure):
         """Shows a figure that the case measures but does not check, beside the case's name in

@@ -51,12 +51,14 @@ def shown_window(pid):
     return wait_for("the program's window", lambda: window_of(pid))
 
 
-def active_window_of(pid, ask=False):
+def active_window_of(pid, asked=None):
     """Waits until the window of the process `pid` is shown, active and holds the keyboard focus,
-    and returns it; with `ask`, asks the window manager to activate it once it is shown (where the
-    window manager activated it already, the request changes nothing)."""
+    and returns it; with `asked`, asks the window manager to activate it once it is shown (where the
+    window manager activated it already, the request changes nothing), and tells `asked` whether
+    it was active by itself then."""
     window = shown_window(pid)
-    if ask:
+    if asked:
+        asked(active_window() == window)
         xdotool("windowactivate", window)
     wait_for("the window to be active", lambda: active_window() == window)
     wait_for("the window to hold the focus", lambda: focused_window() == window)

@@ -70,6 +70,10 @@ class XSession:
         # Whether a window that the program maps must be activated on request, as a learner
         # clicks it, because the window manager does not always activate it by itself.
         self.ask_to_activate = False
+        # Of the starts whose window was activated on request: how many, and in how many it was
+        # not active by itself when the request went, told when the session stops.
+        self.activation_requests = 0
+        self.inactive_at_request = 0
         self.replaced = {}
         try:
             if server:
@@ -110,6 +114,7 @@ class XSession:
         process = self.start(manager["command"], show_errors=not manager.get("quiet"), env=environment)
         wait_for(f"the window manager {name}", lambda: process.poll() is None and is_managing())
         self.ask_to_activate = manager.get("ask_to_activate", False)
+        self.window_manager = name
         if "settled" in manager:
             wait_for(f"the window manager {name} to settle",
                      lambda: has_root_property(manager["settled"]))
@@ -149,7 +154,17 @@ class XSession:
         self.processes.append(process)
         return process
 
+    def asked_to_activate(self, was_active):
+        """Counts a start whose window was activated on request, `was_active` by itself before."""
+        self.activation_requests += 1
+        self.inactive_at_request += not was_active
+
     def stop(self):
+        if self.activation_requests:
+            print(f"{self.window_manager}: the window was not active by itself at "
+                  f"{self.inactive_at_request} of {self.activation_requests} starts, before the "
+                  "request to activate it", flush=True)
+            self.activation_requests = 0
         # Terminate rather than kill, so that the X server removes its lock and socket.
         for process in reversed(self.processes):
             if process.poll() is None:
