@@ -37,11 +37,15 @@ function(tavolen_absent_from_release result package)
     if(NOT package IN_LIST tavolen_absent_in_some_releases OR NOT TAVOLEN_APT_CACHE)
         return()
     endif()
-    execute_process(COMMAND ${TAVOLEN_APT_CACHE} show --no-all-versions bash
-        RESULT_VARIABLE lists_read OUTPUT_QUIET ERROR_QUIET)
-    execute_process(COMMAND ${TAVOLEN_APT_CACHE} show --no-all-versions ${package}
-        RESULT_VARIABLE package_known OUTPUT_QUIET ERROR_QUIET)
-    if(lists_read EQUAL 0 AND NOT package_known EQUAL 0)
+    # Installable where apt has a candidate version of it (a package that others only name, as
+    # testing's wine, has none); it has one of bash wherever it has lists at all.
+    foreach(name bash ${package})
+        execute_process(COMMAND ${TAVOLEN_APT_CACHE} policy ${name} OUTPUT_VARIABLE policy
+            ERROR_QUIET)
+        string(REGEX MATCH "Candidate: [^(\n]" candidate "${policy}")
+        set(installable_${name} ${candidate})
+    endforeach()
+    if(installable_bash AND NOT installable_${package})
         set(${result} TRUE PARENT_SCOPE)
     endif()
 endfunction()
