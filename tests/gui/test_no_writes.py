@@ -35,7 +35,11 @@ class NoWrites(SessionTestCase):
                                    *config.program()], env=environment,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: tracer.poll() is None and (tracer.kill(), tracer.wait()))
-        program = int(wait_for("the traced program", lambda: x11.output("pgrep", "-P", tracer.pid).split()[0]))
+        # strace's child by the program's name: strace forks children of its own as it starts,
+        # to learn what ptrace offers (Debian 13's), and one of them may be found first.
+        name = Path(config.program()[0]).name[:15]
+        program = int(wait_for("the traced program",
+                               lambda: x11.output("pgrep", "-x", "-P", str(tracer.pid), name).split()[0]))
         window = x11.active_window_of(program)
         browse_hide_draw_close(window)
         try:
