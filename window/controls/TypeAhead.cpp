@@ -3,7 +3,7 @@
 
 #include "window/controls/TypeAhead.h"
 
-#include "window/controls/KeyClock.h"
+#include "window/desktop/KeyClock.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "window/desktop/PlatformKeyTime.h"
 
-#include "window/controls/KeyClock.h"
+#include "window/desktop/KeyClock.h"
 #include "window/desktop/WindowSystem.h"
 
 #include <QCoreApplication>
